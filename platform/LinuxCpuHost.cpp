@@ -1,0 +1,63 @@
+// The real processors: the CPUID instruction and the calling thread's affinity.
+//
+// Linux has no process-wide affinity mask; pinning the calling thread is what makes its next CPUID
+// answer for the chosen processor, so the thread mask stands where a process mask would.
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <cpuid.h>
+
+#include "platform/CpuHost.h"
+
+namespace zelvo::platform {
+namespace {
+
+constexpr std::string_view kSetterLibrary = "KERNEL32.DLL";
+constexpr std::string_view kSetterEntry = "SetProcessAffinityMask";
+
+class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
+ public:
+  CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
+    CpuidRegisters r;
+    __cpuid_count(leaf, subleaf, r.Eax, r.Ebx, r.Ecx, r.Edx);
+    return r;
+  }
+
+  uint32_t ProcessorCount() override {
+    long n = sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? static_cast<uint32_t>(n) : 1;
+  }
+
+  uint64_t AffinityMask() override {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+    uint64_t mask = 0;
+    for (int i = 0; i < 64; ++i)
+      if (CPU_ISSET(i, &set)) mask |= uint64_t{1} << i;
+    return mask;
+  }
+
+  AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
+    if (library != kSetterLibrary || entry != kSetterEntry) return {};
+    return [](uint64_t mask) {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      for (int i = 0; i < 64; ++i)
+        if (mask & (uint64_t{1} << i)) CPU_SET(i, &set);
+      sched_setaffinity(0, sizeof set, &set);  // a refused mask leaves the thread where it was
+    };
+  }
+
+  void YieldTimeSlice() override { sched_yield(); }
+};
+
+}  // namespace
+
+template <>
+Ref<ICpuHost> MakeSystemService<ICpuHost>() {
+  return Make<ICpuHost, TLinuxCpuHost>();
+}
+
+}  // namespace zelvo::platform

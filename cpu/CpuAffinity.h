@@ -1,0 +1,26 @@
+#pragma once
+#include "cpu/KelCpuBase.h"
+
+namespace kelcpu {
+
+// Holding one keeps CPUID on the chosen processor; its release restores the mask it found.
+class ICpuAffinity : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750003ULL, 0x0000000000000001ULL};
+};
+
+class TCpuAffinity final : public TInterfacedObject<ICpuAffinity> {
+ public:
+  explicit TCpuAffinity(ProcessorIndex processor);
+  ~TCpuAffinity() override;
+
+ private:
+  bool pinned_ = false;
+  uint32_t mask_ = 0;      // the mask it set
+  uint32_t restored_ = 0;  // the mask it found and puts back
+};
+
+// Pins to the processor when the machine has more than one; empty otherwise.
+Ref<ICpuAffinity> PinToProcessor(ProcessorIndex processor);
+
+}  // namespace kelcpu

@@ -1,0 +1,67 @@
+#pragma once
+// One CPUID leaf executed on a chosen processor, and the leaf ranges it belongs to.
+
+#include <string>
+
+#include "cpu/CpuBoolean.h"
+#include "cpu/CpuNumber.h"
+#include "cpu/KelCpuBase.h"
+#include "platform/CpuHost.h"
+
+namespace kelcpu {
+
+using TCpuidRegisters = zelvo::platform::CpuidRegisters;
+
+enum class TCpuidRange : uint8_t { Standard = 0, Extended = 1, Transmeta = 2 };
+
+TCpuidRange CpuidRangeOf(uint32_t leaf);
+uint32_t CpuidRangeBase(TCpuidRange range);
+// Executes the range's base leaf once on the current processor and returns EAX.
+uint32_t MaximumCpuidLeaf(TCpuidRange range);
+bool IsCpuidLeafSupported(uint32_t leaf);
+// Pins to the processor (on a multi-processor machine) and asks whether it offers the leaf.
+bool IsCpuidLeafAvailable(ProcessorIndex processor, uint32_t leaf);
+// Executes the leaf `count` times on the current processor; the last answer stays.
+void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers);
+
+class ICpuid : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750003ULL, 0x0000000000000002ULL};
+  virtual ProcessorIndex Processor() const = 0;
+  virtual uint32_t Leaf() const = 0;
+  virtual int32_t RepeatCount() const = 0;
+  // The characters of EAX, EBX, ECX, EDX in that order: 16 characters, NULs kept.
+  virtual std::string AsText() const = 0;
+  // Whether the processor offers the leaf, asked anew on every call.
+  virtual Ref<ICpuBoolean> Available() const = 0;
+  virtual Ref<ICpuNumber> Eax() const = 0;
+  virtual Ref<ICpuNumber> Ebx() const = 0;
+  virtual Ref<ICpuNumber> Ecx() const = 0;
+  virtual Ref<ICpuNumber> Edx() const = 0;
+};
+
+class TCpuid final : public TInterfacedObject<ICpuid> {
+ public:
+  TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount = 1);
+  ProcessorIndex Processor() const override { return processor_; }
+  uint32_t Leaf() const override { return leaf_; }
+  int32_t RepeatCount() const override { return repeatCount_; }
+  std::string AsText() const override;
+  Ref<ICpuBoolean> Available() const override;
+  Ref<ICpuNumber> Eax() const override { return CpuNumber(registers_.Eax); }
+  Ref<ICpuNumber> Ebx() const override { return CpuNumber(registers_.Ebx); }
+  Ref<ICpuNumber> Ecx() const override { return CpuNumber(registers_.Ecx); }
+  Ref<ICpuNumber> Edx() const override { return CpuNumber(registers_.Edx); }
+
+ private:
+  ProcessorIndex processor_;
+  uint32_t leaf_;
+  int32_t repeatCount_;
+  TCpuidRegisters registers_;
+};
+
+inline Ref<ICpuid> Cpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount = 1) {
+  return Make<ICpuid, TCpuid>(processor, leaf, repeatCount);
+}
+
+}  // namespace kelcpu

@@ -1,0 +1,37 @@
+#pragma once
+// The library's entry: the process-wide facade, the processor count and per-processor objects.
+
+#include "cpu/CpuNumber.h"
+#include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorInformation.h"
+
+namespace kelcpu {
+
+class IProcessorCount : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000002ULL};
+  // The number of processors the operating system reports.
+  virtual Ref<ICpuNumber> Available() const = 0;
+};
+
+class TProcessorCount final : public TInterfacedObject<IProcessorCount> {
+ public:
+  Ref<ICpuNumber> Available() const override;
+};
+
+class TKelCpu {
+ public:
+  TKelCpu();
+  Ref<IProcessorInformation> Processor(ProcessorIndex index) const;
+  Ref<IProcessorCount> ProcessorCount() const;
+  // Decided once, when the facade is built: more than one processor.
+  bool IsMultiProcessor() const { return isMultiProcessor_; }
+
+ private:
+  bool isMultiProcessor_;
+};
+
+// The facade; the first call builds it.
+TKelCpu& KelCpuInstance();
+
+}  // namespace kelcpu

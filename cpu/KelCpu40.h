@@ -10,3 +10,6 @@
 #include "cpu/KelCpu.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpu/ProcessorInformation.h"
+#include "cpu/ProcessorSignature.h"
+#include "cpu/ProcessorVendor.h"
+#include "cpu/VendorTable.h"

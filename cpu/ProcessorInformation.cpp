@@ -1,9 +1,16 @@
 #include "cpu/ProcessorInformation.h"
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/ProcessorSignature.h"
+#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
+
+Ref<IProcessorSignature> TProcessorInformation::Signature() const {
+  return Make<IProcessorSignature, TProcessorSignature>(index_);
+}
+Ref<IProcessorVendor> TProcessorInformation::Vendor() const { return Make<IProcessorVendor, TProcessorVendor>(index_); }
 
 }  // namespace kelcpu

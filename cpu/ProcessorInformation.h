@@ -6,17 +6,23 @@
 namespace kelcpu {
 
 class IProcessorCpuid;
+class IProcessorSignature;
+class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
+  virtual Ref<IProcessorSignature> Signature() const = 0;
+  virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
 
 class TProcessorInformation final : public TInterfacedObject<IProcessorInformation> {
  public:
   explicit TProcessorInformation(ProcessorIndex index) : index_(index) {}
   Ref<IProcessorCpuid> Cpuid() const override;
+  Ref<IProcessorSignature> Signature() const override;
+  Ref<IProcessorVendor> Vendor() const override;
 
  private:
   ProcessorIndex index_;

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "cpu/CpuBoolean.h"
+#include "cpu/CpuNumber.h"
+#include "cpu/Cpuid.h"
+#include "cpu/KelCpuBase.h"
+
+namespace kelcpu {
+
+// Which part of a leaf-1 EAX value a signature field stands for.
+enum SignatureField : uint8_t {
+  FieldCpuType = 0,
+  FieldFamily = 1,
+  FieldModel = 2,
+  FieldStepping = 3,
+  FieldWhole = 4,  // the value undecoded: the brand index
+};
+
+class ICpuSignatureInformation : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000003ULL};
+  virtual Ref<ICpuNumber> Number() const = 0;
+  // The field used the extended bits of the signature.
+  virtual Ref<ICpuBoolean> IsExtended() const = 0;
+};
+
+class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInformation> {
+ public:
+  TCpuSignatureInformation(uint32_t source, uint8_t field) : source_(CpuNumber(source)), field_(field) {}
+  Ref<ICpuNumber> Number() const override;
+  Ref<ICpuBoolean> IsExtended() const override;
+
+ private:
+  Ref<ICpuNumber> source_;
+  uint8_t field_;
+};
+
+class IProcessorSignature : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000002ULL};
+  virtual Ref<ICpuSignatureInformation> CpuType() const = 0;
+  virtual Ref<ICpuSignatureInformation> Family() const = 0;
+  virtual Ref<ICpuSignatureInformation> Model() const = 0;
+  virtual Ref<ICpuSignatureInformation> Stepping() const = 0;
+  virtual Ref<ICpuSignatureInformation> BrandId() const = 0;
+  // "x86 Family %d Model %d Stepping %d"
+  virtual std::string AsText() const = 0;
+  virtual Ref<ICpuNumber> RawSignature() const = 0;
+};
+
+// Executes leaf 1 once, at construction, and decodes from that register set.
+class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> {
+ public:
+  explicit TProcessorSignature(ProcessorIndex processor);
+  Ref<ICpuSignatureInformation> CpuType() const override { return Field(FieldCpuType); }
+  Ref<ICpuSignatureInformation> Family() const override { return Field(FieldFamily); }
+  Ref<ICpuSignatureInformation> Model() const override { return Field(FieldModel); }
+  Ref<ICpuSignatureInformation> Stepping() const override { return Field(FieldStepping); }
+  Ref<ICpuSignatureInformation> BrandId() const override;
+  std::string AsText() const override;
+  Ref<ICpuNumber> RawSignature() const override { return leaf1_->Eax(); }
+
+ private:
+  Ref<ICpuSignatureInformation> Field(uint8_t field) const;
+  ProcessorIndex processor_;
+  Ref<ICpuid> leaf1_;
+};
+
+}  // namespace kelcpu

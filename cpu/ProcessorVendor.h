@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "cpu/KelCpuBase.h"
+#include "cpu/VendorTable.h"
+
+namespace kelcpu {
+
+class IProcessorVendor : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000001ULL};
+  virtual std::string VendorId() const = 0;
+  virtual std::string CompanyName() const = 0;
+  virtual uint8_t FeatureStyle() const = 0;
+  virtual uint8_t CacheStyle() const = 0;
+  virtual uint8_t Index() const = 0;
+};
+
+// Executes leaf 0 once, at construction, and keeps only the vendor index.
+class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {
+ public:
+  explicit TProcessorVendor(ProcessorIndex processor);
+  std::string VendorId() const override { return std::string(VendorInfo(index_).VendorId); }
+  std::string CompanyName() const override { return std::string(VendorInfo(index_).CompanyName); }
+  uint8_t FeatureStyle() const override { return VendorInfo(index_).FeatureStyle; }
+  uint8_t CacheStyle() const override { return VendorInfo(index_).CacheStyle; }
+  uint8_t Index() const override { return index_; }
+
+ private:
+  ProcessorIndex processor_;
+  uint8_t index_;
+};
+
+}  // namespace kelcpu

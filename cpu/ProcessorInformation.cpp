@@ -1,15 +1,23 @@
 #include "cpu/ProcessorInformation.h"
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/ProcessorErrata.h"
+#include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
+#include "cpu/ProcessorSpeedInformation.h"
 #include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
+Ref<IProcessorErrata> TProcessorInformation::Errata() const { return Make<IProcessorErrata, TProcessorErrata>(index_); }
+Ref<IProcessorSerial> TProcessorInformation::Serial() const { return Make<IProcessorSerial, TProcessorSerial>(index_); }
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
   return Make<IProcessorSignature, TProcessorSignature>(index_);
+}
+Ref<IProcessorSpeedInformation> TProcessorInformation::Speed() const {
+  return Make<IProcessorSpeedInformation, TProcessorSpeedInformation>(index_);
 }
 Ref<IProcessorVendor> TProcessorInformation::Vendor() const { return Make<IProcessorVendor, TProcessorVendor>(index_); }
 

@@ -6,14 +6,20 @@
 namespace kelcpu {
 
 class IProcessorCpuid;
+class IProcessorErrata;
+class IProcessorSerial;
 class IProcessorSignature;
+class IProcessorSpeedInformation;
 class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
+  virtual Ref<IProcessorErrata> Errata() const = 0;
+  virtual Ref<IProcessorSerial> Serial() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
+  virtual Ref<IProcessorSpeedInformation> Speed() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
 
@@ -21,7 +27,11 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
  public:
   explicit TProcessorInformation(ProcessorIndex index) : index_(index) {}
   Ref<IProcessorCpuid> Cpuid() const override;
+  Ref<IProcessorErrata> Errata() const override;
+  Ref<IProcessorSerial> Serial() const override;
   Ref<IProcessorSignature> Signature() const override;
+  // Measures anew: blocks for about 200 ms.
+  Ref<IProcessorSpeedInformation> Speed() const override;
   Ref<IProcessorVendor> Vendor() const override;
 
  private:

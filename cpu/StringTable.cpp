@@ -32,7 +32,27 @@ constexpr StrEntry kStrings[] = {
     // -- features: add descriptions here --
     // -- caches: add texts here --
     // -- speed: add rating texts here --
+    {StrId::Rating1100, "1100+"},
+    {StrId::Rating1200, "1200+"},
+    {StrId::Rating1300, "1300+"},
+    {StrId::Rating1400, "1400+"},
+    {StrId::Rating1500, "1500+"},
+    {StrId::Rating1600, "1600+"},
+    {StrId::Rating1700, "1700+"},
+    {StrId::Rating1800, "1800+"},
+    {StrId::Rating1900, "1900+"},
+    {StrId::Rating2000, "2000+"},
+    {StrId::Rating2100, "2100+"},
+    {StrId::Rating2200, "2200+"},
+    {StrId::Rating2400, "2400+"},
+    {StrId::Rating2500, "2500+"},
+    {StrId::Rating2600, "2600+"},
+    {StrId::Rating2700, "2700+"},
+    {StrId::Rating2800, "2800+"},
+    {StrId::Rating3000, "3000+"},
+    {StrId::Rating3200, "3200+"},
     // -- serial number and errata: add texts here --
+    {StrId::FmtSerialGroup, "%1.8x"},
     // -- usage sampler: add messages here --
 };
 

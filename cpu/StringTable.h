@@ -32,7 +32,27 @@ enum class StrId : uint16_t {
   // -- features: add descriptions here --
   // -- caches: add texts here --
   // -- speed: add rating texts here --
+  Rating1100,
+  Rating1200,
+  Rating1300,
+  Rating1400,
+  Rating1500,
+  Rating1600,
+  Rating1700,
+  Rating1800,
+  Rating1900,
+  Rating2000,
+  Rating2100,
+  Rating2200,
+  Rating2400,
+  Rating2500,
+  Rating2600,
+  Rating2700,
+  Rating2800,
+  Rating3000,
+  Rating3200,
   // -- serial number and errata: add texts here --
+  FmtSerialGroup,
   // -- usage sampler: add messages here --
   Count
 };

@@ -1,0 +1,31 @@
+#pragma once
+// Rounding a measured clock speed to the frequency it was sold at: the customary hundredths of a
+// megahertz (1533, 1667, 2083...).
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace kelcpu {
+
+// Ascending; the last entry carries into the next hundred.
+inline constexpr std::array<uint32_t, 12> MhzFractions = {0, 17, 20, 33, 50, 60, 66, 67, 80, 83, 90, 100};
+
+// The nearest customary frequency; an exact tie goes up.
+constexpr uint32_t NormaliseMhz(uint32_t mhz) {
+  const uint32_t rest = mhz % 100;
+  const uint32_t hundreds = mhz - rest;
+  uint32_t lower = MhzFractions[0];
+  for (uint32_t upper : MhzFractions) {
+    if (upper <= rest) {
+      lower = upper;
+      continue;
+    }
+    // Near the top of the range the next hundred does not fit: stay below it.
+    const bool fits = upper <= std::numeric_limits<uint32_t>::max() - hundreds;
+    return rest - lower < upper - rest || !fits ? hundreds + lower : hundreds + upper;
+  }
+  return mhz;  // not reached: the last fraction exceeds any rest
+}
+
+}  // namespace kelcpu

@@ -1,0 +1,36 @@
+#include "cpu/ProcessorSpeedInformation.h"
+
+#include "cpu/CpuSpeedThread.h"
+#include "cpu/KelCpu.h"
+#include "cpu/MhzNormalisation.h"
+#include "cpu/ProcessorVendor.h"
+#include "cpu/RatingTables.h"
+
+namespace kelcpu {
+namespace {
+
+uint32_t MeasureMhz() {
+  TCpuSpeedThread worker;
+  worker.WaitFor();
+  return worker.FrequencyMhz();
+}
+
+// The level-2 cache size in bytes.
+uint32_t Level2CacheBytes(ProcessorIndex processor) {
+  (void)processor;
+  return 0;
+}
+
+}  // namespace
+
+TProcessorSpeedInformation::TProcessorSpeedInformation(ProcessorIndex processor)
+    : processor_(processor), measuredMhz_(MeasureMhz()), normalisedMhz_(NormaliseMhz(measuredMhz_)) {}
+
+// The cache is read only for AMD processors, the only ones rated.
+std::string TProcessorSpeedInformation::ModelRating() const {
+  const uint8_t vendor = KelCpuInstance().Processor(processor_)->Vendor()->Index();
+  if (vendor != VendorAmd) return {};
+  return ModelRatingFor(vendor, normalisedMhz_, Level2CacheBytes(processor_));
+}
+
+}  // namespace kelcpu

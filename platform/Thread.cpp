@@ -1,0 +1,17 @@
+#include "platform/Thread.h"
+
+namespace zelvo::platform {
+
+TThread::~TThread() { WaitFor(); }
+
+void TThread::Start() {
+  if (!running_) running_ = ThreadHost().StartAtHighestPriority([this] { Execute(); });
+}
+
+void TThread::WaitFor() {
+  if (running_) running_->Wait();
+}
+
+bool TThread::PriorityRaised() const { return running_ && running_->PriorityRaised(); }
+
+}  // namespace zelvo::platform

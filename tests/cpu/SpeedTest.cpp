@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cpu/KelCpu.h"
+#include "cpu/MhzNormalisation.h"
+#include "cpu/ProcessorSpeedInformation.h"
+#include "cpu/RatingTables.h"
+#include "cpu/VendorTable.h"
+#include "platform/NumberFormat.h"
+#include "platform/SimulatedClock.h"
+#include "support/Machines.h"
+
+using namespace kelcpu;
+using zelvo::platform::IClock;
+using zelvo::platform::INumberFormat;
+using zelvo::platform::NumberSeparators;
+using zelvo::platform::ScopedService;
+using zelvo::platform::SimulatedTime;
+using zelvo::platform::TFixedNumberFormat;
+using zelvo::platform::TSimulatedClock;
+using zelvo::testing::CpuidTable;
+using zelvo::testing::MachineScope;
+using zelvo::testing::VendorLeaf;
+
+namespace {
+
+struct NormaliseCase {
+  uint32_t measured;
+  uint32_t normalised;
+};
+
+TEST(NormaliseMhz, RoundsToTheNearestCustomaryFraction) {
+  const NormaliseCase cases[] = {
+      {1997, 2000},  // 97 is nearer 100 than 90: carries into the next hundred
+      {2008, 2000},
+      {2009, 2017},
+      {1532, 1533},
+      {1655, 1660},  // tie between 50 and 60 goes up
+      {1663, 1666},
+      {1673, 1667},
+      {2085, 2083},
+      {1466, 1466},
+      {1467, 1467},
+      {0, 0},
+      {95, 100},  // tie at the top goes up into the next hundred
+      {4294967200u, 4294967200u},
+      // The next hundred would not fit in 32 bits: the tie stays below instead of wrapping to 4.
+      {4294967295u, 4294967290u},
+  };
+  for (const NormaliseCase& c : cases) {
+    SCOPED_TRACE(c.measured);
+    EXPECT_EQ(NormaliseMhz(c.measured), c.normalised);
+  }
+}
+
+struct RatingCase {
+  uint8_t vendor;
+  uint32_t mhz;
+  uint32_t level2Bytes;
+  const char* rating;
+};
+
+TEST(ModelRating, FromTheTableOfTheLevel2Size) {
+  const RatingCase cases[] = {
+      {VendorAmd, 1467, 256 * 1024, "1700+"},
+      {VendorAmd, 1467, 512 * 1024, "1900+"},
+      {VendorAmd, 1466, 512 * 1024, ""},  // no row for 1466
+      {VendorAmd, 1466, 256 * 1024, ""},
+      {VendorAmd, 1467, 384 * 1024, ""},  // no table for this size
+      {VendorAmd, 1467, 0, ""},
+      {VendorIntel, 1467, 256 * 1024, ""},
+      {VendorTransmeta, 1467, 256 * 1024, ""},
+      {VendorAmd, 950, 256 * 1024, "1100+"},  // first and last rows
+      {VendorAmd, 2250, 256 * 1024, "2800+"},
+      {VendorAmd, 1300, 512 * 1024, "1700+"},
+      {VendorAmd, 2200, 512 * 1024, "3200+"},
+      {VendorAmd, 2100, 512 * 1024, "3000+"},  // rated above the faster 2133
+      {VendorAmd, 2133, 512 * 1024, "2800+"},
+      {VendorAmd, 1333, 256 * 1024, "1500+"},
+      {VendorAmd, 2000, 256 * 1024, "2400+"},  // the same speed rates differently by cache
+      {VendorAmd, 2000, 512 * 1024, "2600+"},
+      {VendorAmd, 1800, 256 * 1024 + 1023, "2200+"},  // the size counts in whole kilobytes
+  };
+  for (const RatingCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.vendor} << " " << c.mhz << " MHz " << c.level2Bytes << " bytes");
+    EXPECT_EQ(ModelRatingFor(c.vendor, c.mhz, c.level2Bytes), c.rating);
+  }
+}
+
+// Measures through the facade with a clock that moves only when the worker sleeps, so that the
+// result is the same on every run.
+class SpeedMeasurement : public ::testing::Test {
+ protected:
+  ScopedService<INumberFormat> english_{Make<INumberFormat, TFixedNumberFormat>(NumberSeparators{".", ","})};
+};
+
+struct MeasureCase {
+  const char* name;
+  uint32_t mhz;
+  std::function<void(TSimulatedClock&)> setUp;
+  uint32_t measured;
+  uint32_t normalised;
+  const char* text;
+};
+
+TEST_F(SpeedMeasurement, MeasuredAndNormalisedSpeed) {
+  const auto nothing = [](TSimulatedClock&) {};
+  const MeasureCase cases[] = {
+      {"1997 MHz", 1997, nothing, 1997, 2000, "2.0 Ghz"},
+      {"1800 MHz", 1800, nothing, 1800, 1800, "1.8 Ghz"},
+      {"533 MHz", 533, nothing, 533, 533, "533 Mhz"},
+      {"tick count wraps during the interval", 1467,
+       [](TSimulatedClock& c) { c.SetTickBase(0xFFFFFFF0u); }, 1467, 1467, "1.5 Ghz"},
+      {"no counter frequency", 1997, [](TSimulatedClock& c) { c.SetPerformanceFrequency(0); }, 0, 0, "0 Mhz"},
+      {"negative counter frequency", 1997, [](TSimulatedClock& c) { c.SetPerformanceFrequency(-1); }, 0, 0,
+       "0 Mhz"},
+      {"stalled counter", 1997, [](TSimulatedClock& c) { c.StallPerformanceCounter(true); }, 0, 0, "0 Mhz"},
+      {"stopped time-stamp counter", 0, nothing, 0, 0, "0 Mhz"},
+  };
+  for (const MeasureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<TSimulatedClock> clock(new TSimulatedClock(c.mhz, SimulatedTime::Stepped));
+    c.setUp(*clock);
+    ScopedService<IClock> slot(clock);
+    Ref<IProcessorSpeedInformation> speed = KelCpuInstance().Processor(0)->Speed();
+    EXPECT_EQ(speed->MeasuredSpeed()->Value(), c.measured);
+    EXPECT_EQ(speed->NormalisedSpeed()->Value(), c.normalised);
+    EXPECT_EQ(speed->NormalisedSpeed()->AsFrequency(), c.text);
+  }
+}
+
+TEST_F(SpeedMeasurement, EachCallMeasuresAnew) {
+  Ref<TSimulatedClock> clock(new TSimulatedClock(1997, SimulatedTime::Stepped));
+  ScopedService<IClock> slot(clock);
+  Ref<IProcessorSpeedInformation> before = KelCpuInstance().Processor(0)->Speed();
+  clock->SetPerformanceFrequency(0);
+  Ref<IProcessorSpeedInformation> after = KelCpuInstance().Processor(0)->Speed();
+  EXPECT_EQ(before->MeasuredSpeed()->Value(), 1997u);  // kept from its own measurement
+  EXPECT_EQ(after->MeasuredSpeed()->Value(), 0u);
+}
+
+CpuidTable Processor(std::string_view vendor) {
+  CpuidTable t;
+  t[0] = VendorLeaf(1, vendor);
+  t[1] = {0x00000680, 0, 0, 0};
+  return t;
+}
+
+TEST_F(SpeedMeasurement, OnlyAmdProcessorsAreRated) {
+  Ref<TSimulatedClock> clock(new TSimulatedClock(1467, SimulatedTime::Stepped));
+  ScopedService<IClock> slot(clock);
+  for (std::string_view vendor : {"GenuineIntel", "CentaurHauls", "GenuineTMx86"}) {
+    SCOPED_TRACE(vendor);
+    MachineScope machine({Processor(vendor)});
+    Ref<IProcessorSpeedInformation> speed = KelCpuInstance().Processor(0)->Speed();
+    EXPECT_EQ(speed->NormalisedSpeed()->Value(), 1467u);
+    EXPECT_EQ(speed->ModelRating(), "");
+  }
+}
+
+}  // namespace

@@ -28,7 +28,7 @@ std::string Substitute(std::string_view format, std::string_view placeholder, st
 }  // namespace
 
 SettingsFileError::SettingsFileError(Kind kind, const std::string& text, std::string path, int line, int code)
-    : std::runtime_error(text), kind_(kind), path_(std::move(path)), line_(line), code_(code) {}
+    : std::runtime_error(text), message_(text), kind_(kind), path_(std::move(path)), line_(line), code_(code) {}
 
 SettingsFileError SettingsFileError::InvalidInteger(std::string_view text, const std::string& path, int line) {
   return SettingsFileError(Kind::InvalidInteger, Substitute(kInvalidIntegerText, "%s", text), path, line, 0);

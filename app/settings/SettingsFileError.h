@@ -20,6 +20,8 @@ class SettingsFileError : public std::runtime_error {
   static SettingsFileError FromFileSystem(const platform::FileSystemError& error,
                                           const std::string& path, int line);
 
+  // The whole text; what() stops at a zero character that a line of the file may hold.
+  const std::string& Message() const { return message_; }
   Kind ErrorKind() const { return kind_; }
   const std::string& Path() const { return path_; }
   int Line() const { return line_; }
@@ -29,6 +31,7 @@ class SettingsFileError : public std::runtime_error {
  private:
   SettingsFileError(Kind kind, const std::string& text, std::string path, int line, int code);
 
+  std::string message_;
   Kind kind_;
   std::string path_;
   int line_;

@@ -54,3 +54,9 @@ run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-l
 if(NOT live STREQUAL out)
   message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
 endif()
+
+# The system section.
+run(0 --system --no-speed --no-load)
+expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
+run(0 --json --system --no-speed --no-load)
+expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")

@@ -5,14 +5,18 @@
 
 namespace kelcpu {
 
+class IProcessorCache;
 class IProcessorCpuid;
+class IProcessorFeatures;
 class IProcessorSignature;
 class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
+  virtual Ref<IProcessorCache> Cache() const = 0;
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
+  virtual Ref<IProcessorFeatures> Features() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
@@ -20,7 +24,9 @@ class IProcessorInformation : public IInterface {
 class TProcessorInformation final : public TInterfacedObject<IProcessorInformation> {
  public:
   explicit TProcessorInformation(ProcessorIndex index) : index_(index) {}
+  Ref<IProcessorCache> Cache() const override;
   Ref<IProcessorCpuid> Cpuid() const override;
+  Ref<IProcessorFeatures> Features() const override;
   Ref<IProcessorSignature> Signature() const override;
   Ref<IProcessorVendor> Vendor() const override;
 

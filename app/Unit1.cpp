@@ -13,6 +13,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/TidyProcessorName.h"
+#include "app/widgets/Fonts.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
 #include "app/widgets/TextTrayIcon.h"
@@ -25,13 +26,6 @@ namespace {
 
 const QString kHint =
     QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
-
-QFont PixelFont(const char* family, int pixels, bool bold = false) {
-  QFont f(QString::fromLatin1(family));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 template <class F>
 const F& Connected(const F& source, const char* what) {
@@ -49,7 +43,7 @@ TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), workArea_(std::move(workArea)) {
   setWindowTitle(QStringLiteral("Zelvo"));
   setFixedSize(ClientWidth, ClientHeight);
-  setFont(PixelFont("MS Sans Serif", 11));
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
   SetColor(*this, clBtnFace);
   setToolTip(kHint);
   BuildParts();
@@ -77,7 +71,7 @@ void TForm1::BuildParts() {
     auto* l = new QLabel(QString::fromLatin1(caption), Panel1);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(8, top, 36, 14);
-    l->setFont(PixelFont("Arial", 11, true));
+    l->setFont(PixelFont(QStringLiteral("Arial"), 11, true));
     SetFontColor(*l, clWindowText);
     return l;
   };
@@ -85,7 +79,7 @@ void TForm1::BuildParts() {
     auto* t = new TStaticText(Panel1);
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(place);
-    t->setFont(PixelFont("Arial", 9));
+    t->setFont(PixelFont(QStringLiteral("Arial"), 9));
     t->SetBorderStyle(TStaticBorder::Sunken);
     t->SetCaption(QStringLiteral("?"));
     SetColor(*t, clBtnFace);
@@ -129,7 +123,7 @@ void TForm1::BuildMenu() {
   TextTrayIcon1 = new TTextTrayIcon(this, this);
   TextTrayIcon1->setObjectName(QStringLiteral("TextTrayIcon1"));
   TextTrayIcon1->SetHint(QStringLiteral("Zelvo"));
-  TextTrayIcon1->SetFont(PixelFont("Arial", 11));
+  TextTrayIcon1->SetFont(PixelFont(QStringLiteral("Arial"), 11));
   TextTrayIcon1->SetFontColor(clWhite);
   TextTrayIcon1->SetText(QStringLiteral("?"));
   TextTrayIcon1->SetPopupMenu(PopupMenu1);

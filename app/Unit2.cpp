@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "app/Unit1.h"
+#include "app/widgets/Fonts.h"
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/WidgetColors.h"
 
@@ -40,9 +41,7 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(form1) {
   setWindowTitle(QStringLiteral("Zelvo - Settings"));
   setFixedSize(ClientWidth, ClientHeight);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
   SetColor(*this, clBtnFace);
 
   Panel1 = new QFrame(this);

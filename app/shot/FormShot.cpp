@@ -1,9 +1,11 @@
 // Draws the main window offscreen with sample figures and saves it as a PNG:
-//   zelvo-form-shot [file.png]   (default zelvo-form.png)
+//   zelvo-form-shot [file.png [scale]]   (default zelvo-form.png, scale 1)
 
 #include <QApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Unit1.h"
 #include "app/widgets/Gauge.h"
@@ -21,7 +23,10 @@ int main(int argc, char** argv) {
       QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
   form.Gauge1->SetProgress(37);
   form.Gauge2->SetProgress(81);
-  if (!form.grab().save(file)) {
+  QPixmap shot = form.grab();
+  const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+  if (scale > 1) shot = shot.scaled(shot.size() * scale, Qt::KeepAspectRatio, Qt::FastTransformation);
+  if (!shot.save(file)) {
     std::fprintf(stderr, "zelvo-form-shot: cannot write %s\n", qPrintable(file));
     return 1;
   }

@@ -28,9 +28,10 @@ class TSpinEdit : public QAbstractSpinBox {
   // What a text reads as: a whole number clamped into range, MinValue for anything else.
   static int ValueOfText(const QString& text);
 
- protected:
   QValidator::State validate(QString& input, int& pos) const override;
   void stepBy(int steps) override;
+
+ protected:
   StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
 };

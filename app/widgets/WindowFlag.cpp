@@ -7,9 +7,9 @@ namespace zelvo {
 void SetWindowFlagInPlace(QWidget& window, Qt::WindowType flag, bool on) {
   if (window.windowFlags().testFlag(flag) == on) return;
   const bool visible = window.isVisible();
-  const QPoint place = window.pos();
+  const QRect place = window.geometry();
   window.setWindowFlag(flag, on);
-  window.move(place);
+  window.setGeometry(place);
   if (visible) window.show();
 }
 

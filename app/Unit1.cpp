@@ -138,6 +138,7 @@ void TForm1::FormCreate() {
   WindowHidden = 0;
   GaugeTurn = 1;
   TopMostApplied = 0;
+  CpuCount = 0;
 }
 
 void TForm1::FormActivate() {

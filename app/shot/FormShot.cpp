@@ -1,13 +1,16 @@
 // Draws the main window offscreen with sample figures and saves it as a PNG:
-//   zelvo-form-shot [file.png [scale]]   (default zelvo-form.png, scale 1)
+//   zelvo-form-shot [file.png [scale [settings]]]   (default zelvo-form.png, scale 1)
+// With "settings" it draws the settings dialog instead.
 
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
 
@@ -23,7 +26,9 @@ int main(int argc, char** argv) {
       QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
   form.Gauge1->SetProgress(37);
   form.Gauge2->SetProgress(81);
-  QPixmap shot = form.grab();
+  zelvo::TForm2 settings(&form);
+  const bool dialog = argc > 3 && std::strcmp(argv[3], "settings") == 0;
+  QPixmap shot = dialog ? settings.grab() : form.grab();
   const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   if (scale > 1) shot = shot.scaled(shot.size() * scale, Qt::KeepAspectRatio, Qt::FastTransformation);
   if (!shot.save(file)) {

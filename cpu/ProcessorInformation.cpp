@@ -1,7 +1,9 @@
 #include "cpu/ProcessorInformation.h"
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorErrata.h"
+#include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorSpeedInformation.h"
@@ -9,8 +11,15 @@
 
 namespace kelcpu {
 
+Ref<IProcessorCache> TProcessorInformation::Cache() const { return Make<IProcessorCache, TProcessorCache>(index_); }
+
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
 Ref<IProcessorErrata> TProcessorInformation::Errata() const { return Make<IProcessorErrata, TProcessorErrata>(index_); }
+
+Ref<IProcessorFeatures> TProcessorInformation::Features() const {
+  return Make<IProcessorFeatures, TProcessorFeatures>(index_);
+}
+
 Ref<IProcessorSerial> TProcessorInformation::Serial() const { return Make<IProcessorSerial, TProcessorSerial>(index_); }
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {

@@ -5,8 +5,10 @@
 
 namespace kelcpu {
 
+class IProcessorCache;
 class IProcessorCpuid;
 class IProcessorErrata;
+class IProcessorFeatures;
 class IProcessorSerial;
 class IProcessorSignature;
 class IProcessorSpeedInformation;
@@ -15,8 +17,10 @@ class IProcessorVendor;
 class IProcessorInformation : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
+  virtual Ref<IProcessorCache> Cache() const = 0;
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
   virtual Ref<IProcessorErrata> Errata() const = 0;
+  virtual Ref<IProcessorFeatures> Features() const = 0;
   virtual Ref<IProcessorSerial> Serial() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
   virtual Ref<IProcessorSpeedInformation> Speed() const = 0;
@@ -26,8 +30,10 @@ class IProcessorInformation : public IInterface {
 class TProcessorInformation final : public TInterfacedObject<IProcessorInformation> {
  public:
   explicit TProcessorInformation(ProcessorIndex index) : index_(index) {}
+  Ref<IProcessorCache> Cache() const override;
   Ref<IProcessorCpuid> Cpuid() const override;
   Ref<IProcessorErrata> Errata() const override;
+  Ref<IProcessorFeatures> Features() const override;
   Ref<IProcessorSerial> Serial() const override;
   Ref<IProcessorSignature> Signature() const override;
   // Measures anew: blocks for about 200 ms.

@@ -4,6 +4,7 @@
 
 #include "cpu/Format.h"
 #include "cpu/KelCpu.h"
+#include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorVendor.h"
 #include "cpu/StringTable.h"
 
@@ -15,8 +16,10 @@ TCpuidRegisters ReadLeaf3(ProcessorIndex processor) {
   return {leaf->Eax()->Value(), leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value()};
 }
 
-// Leaf 1 EDX bit 18, the serial-number feature.
-bool SerialFeaturePresent(ProcessorIndex processor) { return Cpuid(processor, 1)->Edx()->Bit(18)->Value(); }
+// Standard feature 18, "PSN".
+bool SerialFeaturePresent(ProcessorIndex processor) {
+  return KelCpuInstance().Processor(processor)->Features()->Standard()->ByBit(18)->Present()->Value();
+}
 
 // Transmeta keeps its number in EBX alone; everyone else in EAX, EDX, ECX, most significant first.
 std::vector<uint32_t> SerialRegisters(uint8_t vendorIndex, const TCpuidRegisters& r) {

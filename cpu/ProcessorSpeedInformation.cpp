@@ -3,6 +3,7 @@
 #include "cpu/CpuSpeedThread.h"
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
+#include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorVendor.h"
 #include "cpu/RatingTables.h"
 
@@ -15,10 +16,8 @@ uint32_t MeasureMhz() {
   return worker.FrequencyMhz();
 }
 
-// The level-2 cache size in bytes.
 uint32_t Level2CacheBytes(ProcessorIndex processor) {
-  (void)processor;
-  return 0;
+  return KelCpuInstance().Processor(processor)->Cache()->Level2()->Size()->Value();
 }
 
 }  // namespace

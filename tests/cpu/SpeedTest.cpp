@@ -7,6 +7,7 @@
 #include "cpu/ProcessorSpeedInformation.h"
 #include "cpu/RatingTables.h"
 #include "cpu/VendorTable.h"
+#include "platform/CpuidDump.h"
 #include "platform/NumberFormat.h"
 #include "platform/SimulatedClock.h"
 #include "support/Machines.h"
@@ -156,6 +157,44 @@ TEST_F(SpeedMeasurement, OnlyAmdProcessorsAreRated) {
     Ref<IProcessorSpeedInformation> speed = KelCpuInstance().Processor(0)->Speed();
     EXPECT_EQ(speed->NormalisedSpeed()->Value(), 1467u);
     EXPECT_EQ(speed->ModelRating(), "");
+  }
+}
+
+CpuidTable AmdWithLevel2(uint32_t leaf80000006Ecx) {
+  CpuidTable t = Processor("AuthenticAMD");
+  t[0x80000000] = {0x80000006, 0, 0, 0};
+  t[0x80000006] = {0, 0, leaf80000006Ecx, 0};
+  return t;
+}
+
+struct MachineRatingCase {
+  const char* name;
+  std::vector<CpuidTable> machine;
+  uint32_t mhz;
+  const char* rating;
+  ProcessorIndex processor = 0;
+};
+
+TEST_F(SpeedMeasurement, AmdProcessorsAreRatedByTheirLevel2Cache) {
+  const MachineRatingCase cases[] = {
+      {"Athlon XP 2200+ at 1800 MHz", zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/amd-athlon-xp-2200+.txt"),
+       1800, "2200+"},
+      {"Athlon XP 2200+ measured 1797 MHz", zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/amd-athlon-xp-2200+.txt"),
+       1797, "2200+"},  // rated by the normalised speed
+      {"256 KB at 1467 MHz", {AmdWithLevel2(0x01008140)}, 1467, "1700+"},
+      {"512 KB at 1467 MHz", {AmdWithLevel2(0x02008140)}, 1467, "1900+"},
+      {"512 KB at 1466 MHz", {AmdWithLevel2(0x02008140)}, 1466, ""},
+      {"384 KB at 1467 MHz", {AmdWithLevel2(0x01808140)}, 1467, ""},
+      {"no level-2 cache", {AmdWithLevel2(0)}, 1467, ""},
+      {"the second of two processors", {Processor("GenuineIntel"), AmdWithLevel2(0x01008140)}, 1467, "1700+", 1},
+      {"the first of two processors", {Processor("GenuineIntel"), AmdWithLevel2(0x01008140)}, 1467, "", 0},
+  };
+  for (const MachineRatingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineScope machine(c.machine);
+    Ref<TSimulatedClock> clock(new TSimulatedClock(c.mhz, SimulatedTime::Stepped));
+    ScopedService<IClock> slot(clock);
+    EXPECT_EQ(KelCpuInstance().Processor(c.processor)->Speed()->ModelRating(), c.rating);
   }
 }
 

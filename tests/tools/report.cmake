@@ -60,3 +60,15 @@ run(0 --system --no-speed --no-load)
 expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
 run(0 --json --system --no-speed --no-load)
 expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")
+
+# Level-2 caches from leaf-2 descriptors of real processors.
+foreach(case "intel-pentium-ii-dixon.txt|256.0 Kb" "intel-celeron-coppermine.txt|128.0 Kb"
+             "intel-pentium-iii-katmai-dual.txt|512.0 Kb")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 dump)
+  list(GET parts 1 size)
+  if(EXISTS ${DUMPS}/${dump})
+    run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
+    expect_match("${out}" "Level 2: +${size}, 4-Way, 32-byte lines" "${dump}")
+  endif()
+endforeach()

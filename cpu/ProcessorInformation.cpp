@@ -1,12 +1,15 @@
 #include "cpu/ProcessorInformation.h"
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/ProcessorName.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
+
+Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
   return Make<IProcessorSignature, TProcessorSignature>(index_);

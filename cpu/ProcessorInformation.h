@@ -6,6 +6,7 @@
 namespace kelcpu {
 
 class IProcessorCpuid;
+class IProcessorName;
 class IProcessorSignature;
 class IProcessorVendor;
 
@@ -13,6 +14,7 @@ class IProcessorInformation : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
+  virtual Ref<IProcessorName> Name() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
@@ -21,6 +23,7 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
  public:
   explicit TProcessorInformation(ProcessorIndex index) : index_(index) {}
   Ref<IProcessorCpuid> Cpuid() const override;
+  Ref<IProcessorName> Name() const override;
   Ref<IProcessorSignature> Signature() const override;
   Ref<IProcessorVendor> Vendor() const override;
 

@@ -7,6 +7,7 @@
 #include "cpu/CpuWord.h"
 #include "cpu/Cpuid.h"
 #include "cpu/CpuidInformation.h"
+#include "cpu/IntelProcessorLookup.h"
 #include "cpu/KelCpu.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpu/ProcessorInformation.h"

@@ -23,7 +23,7 @@ constexpr LookupMaker kLookupByVendor[] = {
     MakeLookup<TUnknownProcessorLookup>,
     MakeLookup<TUnknownProcessorLookup>,
     MakeLookup<TTableProcessorLookup<VendorIntel>>,  // generic "Intel " names for now
-    MakeLookup<TTableProcessorLookup<VendorAmd>>,    // generic "AMD " names for now
+    MakeLookup<TAmdProcessorLookup>,
     MakeLookup<TCyrixProcessorLookup>,
     MakeLookup<TIdtProcessorLookup>,
     MakeLookup<TNexGenProcessorLookup>,

@@ -14,8 +14,32 @@ struct ModelNameRow {
 };
 
 // Families and models a vendor has a name for; everything else gets the generic name. Vendors 1
-// and 9 have no rows.
+// and 9 have no rows; Intel's family 6 needs more clues (IntelProcessorLookup.cpp).
 constexpr ModelNameRow kModelNames[] = {
+    {VendorIntel, 4, 4, StrId::NameIntel80486SX},
+    {VendorIntel, 4, 7, StrId::NameIntel80486DX2},
+    {VendorIntel, 4, 8, StrId::NameIntel80486DX4},
+    {VendorIntel, 5, 0, StrId::NameIntelPentium},
+    {VendorIntel, 5, 1, StrId::NameIntelPentium},
+    {VendorIntel, 5, 2, StrId::NameIntelPentium},
+    {VendorIntel, 5, 3, StrId::NameIntelPentiumOverdrive},
+    {VendorIntel, 5, 4, StrId::NameIntelPentiumMMX},
+    {VendorIntel, 5, 7, StrId::NameIntelPentium},
+    {VendorAmd, 4, 3, StrId::NameAmdAm486DX2},
+    {VendorAmd, 4, 7, StrId::NameAmdAm486DX2},
+    {VendorAmd, 4, 8, StrId::NameAmdAm486DX2},
+    {VendorAmd, 4, 9, StrId::NameAmdAm486DX2},
+    {VendorAmd, 4, 14, StrId::NameAmdAm5x86},
+    {VendorAmd, 4, 15, StrId::NameAmdAm5x86},
+    {VendorAmd, 5, 0, StrId::NameAmdK5},
+    {VendorAmd, 5, 1, StrId::NameAmdK5},
+    {VendorAmd, 5, 2, StrId::NameAmdK5},
+    {VendorAmd, 5, 3, StrId::NameAmdK5},
+    {VendorAmd, 5, 6, StrId::NameAmdK6},
+    {VendorAmd, 5, 7, StrId::NameAmdK6},
+    {VendorAmd, 5, 8, StrId::NameAmdK62},
+    {VendorAmd, 5, 9, StrId::NameAmdK6III},
+    {VendorAmd, 5, 13, StrId::NameAmdK6III},
     {VendorCyrix, 4, 4, StrId::NameCyrixMediaGX},
     {VendorCyrix, 4, 9, StrId::NameCyrixCx5x86},
     {VendorCyrix, 5, 2, StrId::NameCyrix6x86},

@@ -51,6 +51,7 @@ class TTableProcessorLookup final : public TInterfacedObject<IProcessorNameLooku
 };
 
 using TUnknownProcessorLookup = TTableProcessorLookup<VendorUnknown>;
+using TAmdProcessorLookup = TTableProcessorLookup<VendorAmd>;
 using TCyrixProcessorLookup = TTableProcessorLookup<VendorCyrix>;
 using TIdtProcessorLookup = TTableProcessorLookup<VendorCentaur>;
 using TNexGenProcessorLookup = TTableProcessorLookup<VendorNexGen>;

@@ -152,4 +152,33 @@ TEST(ProcessorName, EachProcessorNamedByItself) {
   ExpectName(rise, 1);
 }
 
+// Register values of real processors.
+struct RealCase {
+  const char* what;
+  CpuidTable leaves;
+  std::string name;
+};
+
+const RealCase kRealCases[] = {
+    {"VIA Samuel: NULs inside the brand string stay",
+     {{0x00000000u, {0x00000001, 0x746e6543, 0x736c7561, 0x48727561}},
+      {0x00000001u, {0x00000660, 0xc1704000, 0xc1705f8c, 0x008031b5}},
+      {0x80000000u, {0x80000005, 0xc1704000, 0xc1705f8c, 0x00000010}},
+      {0x80000001u, {0x00000660, 0xc1704000, 0xc1705f8c, 0x808031b5}},
+      {0x80000002u, {0x20414956, 0x756d6153, 0x00006c65, 0x0000004d}}},
+     "VIA Samuel\0\0M"s},
+    {"AMD K5 PR100: leaves 0 and 1 only",
+     {{0x00000000u, {0x00000001, 0x68747541, 0x444D4163, 0x69746E65}},
+      {0x00000001u, {0x00000501, 0x00000000, 0x00000000, 0x000003BF}}},
+     "AMD K5"},
+};
+
+TEST(ProcessorName, RealProcessors) {
+  for (const RealCase& c : kRealCases) {
+    SCOPED_TRACE(c.what);
+    MachineScope machine({c.leaves});
+    EXPECT_EQ(KelCpuInstance().Processor(0)->Name()->AsText(), c.name);
+  }
+}
+
 }  // namespace

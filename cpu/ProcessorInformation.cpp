@@ -1,13 +1,21 @@
 #include "cpu/ProcessorInformation.h"
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/ProcessorCache.h"
+#include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorName.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
+Ref<IProcessorCache> TProcessorInformation::Cache() const { return Make<IProcessorCache, TProcessorCache>(index_); }
+
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
+
+Ref<IProcessorFeatures> TProcessorInformation::Features() const {
+  return Make<IProcessorFeatures, TProcessorFeatures>(index_);
+}
 
 Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
 

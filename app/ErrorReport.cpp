@@ -1,0 +1,33 @@
+#include "app/ErrorReport.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zelvo {
+namespace {
+
+QPointer<QMessageBox>& OpenBox() {
+  static QPointer<QMessageBox> box;
+  return box;
+}
+
+}  // namespace
+
+QString ErrorReportText(const QString& message) {
+  if (!message.isEmpty() && message.back() <= QLatin1Char('.')) return message;
+  return message + QLatin1Char('.');
+}
+
+void ReportError(const QString& message) {
+  if (OpenBox()) return;
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"),
+                              ErrorReportText(message), QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  OpenBox() = box;
+  box->show();
+}
+
+QMessageBox* OpenErrorBox() { return OpenBox().data(); }
+
+}  // namespace zelvo

@@ -1,0 +1,241 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/ErrorReport.h"
+#include "app/TidyProcessorName.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/Gauge.h"
+#include "app/widgets/StaticText.h"
+#include "app/widgets/TextTrayIcon.h"
+#include "app/widgets/Timer.h"
+#include "app/widgets/WidgetColors.h"
+#include "app/widgets/WindowFlag.h"
+
+namespace zelvo {
+namespace {
+
+const QString kHint =
+    QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
+
+template <class F>
+const F& Connected(const F& source, const char* what) {
+  if (!source) throw std::logic_error(std::string(what) + " is not connected");
+  return source;
+}
+
+}  // namespace
+
+std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total) {
+  return total == 0 ? 0 : available * 100 / total;
+}
+
+TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), workArea_(std::move(workArea)) {
+  setWindowTitle(QStringLiteral("Zelvo"));
+  setFixedSize(ClientWidth, ClientHeight);
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+  SetColor(*this, clBtnFace);
+  setToolTip(kHint);
+  BuildParts();
+  BuildMenu();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+  RunGuarded([this] { FormCreate(); });
+}
+
+void TForm1::BuildParts() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(2, 1, 190, 87);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  SetColor(*Panel1, clBtnFace);
+
+  const auto makeGauge = [this](const char* name, int top) {
+    auto* g = new TGauge(Panel1);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(48, top, 135, 13);
+    return g;
+  };
+  const auto makeLabel = [this](const char* name, const char* caption, int top) {
+    auto* l = new QLabel(QString::fromLatin1(caption), Panel1);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(8, top, 36, 14);
+    l->setFont(PixelFont(QStringLiteral("Arial"), 11, true));
+    SetFontColor(*l, clWindowText);
+    return l;
+  };
+  const auto makeStaticText = [this](const char* name, const QRect& place) {
+    auto* t = new TStaticText(Panel1);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(place);
+    t->setFont(PixelFont(QStringLiteral("Arial"), 9));
+    t->SetBorderStyle(TStaticBorder::Sunken);
+    t->SetCaption(QStringLiteral("?"));
+    SetColor(*t, clBtnFace);
+    SetFontColor(*t, clWindowText);
+    return t;
+  };
+
+  Gauge1 = makeGauge("Gauge1", 26);
+  Label1 = makeLabel("Label1", "Core 1", 26);
+  Label2 = makeLabel("Label2", "Core 2", 39);
+  Gauge2 = makeGauge("Gauge2", 40);
+
+  Timer1 = new TTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->SetInterval(500);
+  connect(Timer1, &TTimer::Timer, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
+
+  StaticText2 = makeStaticText("StaticText2", QRect(6, 57, 177, 25));
+  StaticText1 = makeStaticText("StaticText1", QRect(5, 5, 180, 17));
+}
+
+void TForm1::BuildMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  const auto item = [this](const char* name, const char* caption) {
+    QAction* a = PopupMenu1->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  Restorewindow1 = item("Restorewindow1", "Restore window");
+  Settings1 = item("Settings1", "Settings");
+  About1 = item("About1", "About");
+  N1 = PopupMenu1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  Stayontopofotherwindows1 = item("Stayontopofotherwindows1", "Stay on top of other windows");
+  Stayontopofotherwindows1->setCheckable(true);
+  Exit1 = item("Exit1", "Exit");
+  connect(Restorewindow1, &QAction::triggered, this,
+          [this] { RunGuarded([this] { Restorewindow1Click(); }); });
+
+  TextTrayIcon1 = new TTextTrayIcon(this, this);
+  TextTrayIcon1->setObjectName(QStringLiteral("TextTrayIcon1"));
+  TextTrayIcon1->SetHint(QStringLiteral("Zelvo"));
+  TextTrayIcon1->SetFont(PixelFont(QStringLiteral("Arial"), 11));
+  TextTrayIcon1->SetFontColor(clWhite);
+  TextTrayIcon1->SetText(QStringLiteral("?"));
+  TextTrayIcon1->SetPopupMenu(PopupMenu1);
+  TextTrayIcon1->SetMinimizeToTray(true);
+  connect(TextTrayIcon1, &TTextTrayIcon::MinimizeToTrayDone, this,
+          [this] { RunGuarded([this] { TextTrayIcon1MinimizeToTray(); }); });
+  TextTrayIcon1->SetIconVisible(true);
+}
+
+void TForm1::FormCreate() {
+  DataDirectory = std::filesystem::current_path().string();
+  WindowHidden = 0;
+  GaugeTurn = 1;
+  TopMostApplied = 0;
+  CpuCount = 0;
+}
+
+void TForm1::FormActivate() {
+  StaticText1->SetCaption(QString::fromStdString(
+      TidyProcessorName(Connected(Sources.ProcessorName, "The processor name")())));
+  CpuCount = Connected(Sources.ProcessorCount, "The processor count")();
+  const QRect area = workArea_->AvailableGeometry();
+  if (!area.isEmpty()) move(BottomRightPlacement(area, size()));
+  Connected(Sources.LoadPositionAndSettings, "The settings reader")();
+  TextTrayIcon1->HideTaskbarButton();
+  Timer1->SetEnabled(true);
+}
+
+void TForm1::Timer1Timer() {
+  const auto& load = Connected(Sources.ProcessorLoadPercent, "The load query");
+  const auto& total = Connected(Sources.TotalPhysMemory, "The memory query");
+  const auto& avail = Connected(Sources.AvailPhysMemory, "The memory query");
+
+  if (GaugeTurn == 1) {
+    Gauge1->SetProgress(load(0));
+    if (CpuCount == 2) GaugeTurn = 0;
+  } else if (CpuCount == 2) {
+    Gauge2->SetProgress(load(1));
+    GaugeTurn = 1;
+  }
+
+  // Every figure is its own query, in this order.
+  const std::uint64_t t = total();
+  const std::uint64_t a = avail();
+  const std::uint64_t shownPercent = FreeMemoryPercent(avail(), total());
+  StaticText2->SetCaption(QStringLiteral("Installed Memory: %1kb\rAvailable: %2kb (%3%)")
+                              .arg(t)
+                              .arg(a)
+                              .arg(shownPercent));
+  const std::uint64_t trayPercent = FreeMemoryPercent(avail(), total());
+  TextTrayIcon1->SetText(QString::number(trayPercent));
+
+  if (TopMostApplied == 0) {
+    SetStayOnTop(Stayontopofotherwindows1->isChecked());
+    TopMostApplied = 1;
+  }
+}
+
+void TForm1::Restorewindow1Click() {
+  TextTrayIcon1->ShowMainWindow();
+  WindowHidden = 0;
+}
+
+void TForm1::TextTrayIcon1MinimizeToTray() { WindowHidden = 1; }
+
+bool TForm1::BorderDragHitTest(const QPoint& pos) const {
+  return rect().contains(pos) && !Panel1->geometry().contains(pos);
+}
+
+bool TForm1::StaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void TForm1::SetStayOnTop(bool on) { SetWindowFlagInPlace(*this, Qt::WindowStaysOnTopHint, on); }
+
+bool TForm1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !activated_) {
+    // Activation comes again after every dialog and tray round trip; the start-up work runs once.
+    activated_ = true;
+    RunGuarded([this] { FormActivate(); });
+  }
+  return QWidget::event(e);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!shown_) {
+    shown_ = true;
+    activateWindow();
+  }
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !BorderDragHitTest(e->position().toPoint())) {
+    QWidget::mousePressEvent(e);
+    return;
+  }
+  e->accept();
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = e->globalPosition().toPoint() - pos();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_) {
+    QWidget::mouseMoveEvent(e);
+    return;
+  }
+  move(e->globalPosition().toPoint() - dragOffset_);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  if (dragging_ && e->button() == Qt::LeftButton) dragging_ = false;
+  QWidget::mouseReleaseEvent(e);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,34 @@
+#pragma once
+// The eleven values of "settings.ini", in line order.
+
+#include <cstdint>
+
+#include "app/settings/Color.h"
+
+namespace zelvo::settings {
+
+// What a left click on the tray icon does.
+enum class TrayAction { ShowBalloon, ToggleWindow };
+
+struct MonitorSettings {
+  int32_t RefreshInterval = 100;  // milliseconds
+  bool StayOnTop = false;
+  bool ShowBevels = true;
+  bool ShowGaugeBorders = true;
+  Color TextColor = kWindowTextColor;
+  Color BackgroundColor = kButtonFaceColor;
+  Color LabelTextColor = kWindowTextColor;
+  Color GaugeBackColor = kWhite;
+  Color GaugeProgressColor = kBlack;
+  Color TrayTextColor = kWhite;
+  TrayAction TrayClickAction = TrayAction::ShowBalloon;
+
+  friend bool operator==(const MonitorSettings&, const MonitorSettings&) = default;
+};
+
+// The windows as designed, before any file was read. The refresh timer itself starts at
+// kDesignRefreshTimerInterval; the dialog's interval field (and so a saved file) says 100.
+constexpr MonitorSettings kDesignTimeSettings{};
+constexpr uint32_t kDesignRefreshTimerInterval = 500;
+
+}  // namespace zelvo::settings

@@ -1,0 +1,46 @@
+#include "app/settings/SettingsFileError.h"
+
+#include <array>
+
+namespace zelvo::settings {
+namespace {
+
+struct FailureText {
+  platform::IoFailure Failure;
+  SettingsFileError::Kind Kind;
+  std::string_view Text;  // "%d" stands for the system's error number
+};
+
+constexpr std::array kFailureTexts{
+    FailureText{platform::IoFailure::AccessDenied, SettingsFileError::Kind::AccessDenied, "File access denied"},
+    FailureText{platform::IoFailure::DiskFull, SettingsFileError::Kind::DiskFull, "Disk full"},
+    FailureText{platform::IoFailure::Other, SettingsFileError::Kind::IoError, "I/O error %d"},
+};
+
+constexpr std::string_view kInvalidIntegerText = "'%s' is not a valid integer value";
+
+std::string Substitute(std::string_view format, std::string_view placeholder, std::string_view value) {
+  std::string text(format);
+  if (size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
+}  // namespace
+
+SettingsFileError::SettingsFileError(Kind kind, const std::string& text, std::string path, int line, int code)
+    : std::runtime_error(text), message_(text), kind_(kind), path_(std::move(path)), line_(line), code_(code) {}
+
+SettingsFileError SettingsFileError::InvalidInteger(std::string_view text, const std::string& path, int line) {
+  return SettingsFileError(Kind::InvalidInteger, Substitute(kInvalidIntegerText, "%s", text), path, line, 0);
+}
+
+SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemError& error,
+                                                    const std::string& path, int line) {
+  const FailureText* found = &kFailureTexts.back();
+  for (const FailureText& f : kFailureTexts)
+    if (f.Failure == error.Kind()) found = &f;
+  return SettingsFileError(found->Kind, Substitute(found->Text, "%d", std::to_string(error.Code())), path,
+                           line, error.Code());
+}
+
+}  // namespace zelvo::settings

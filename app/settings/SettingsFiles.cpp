@@ -1,0 +1,91 @@
+#include "app/settings/SettingsFiles.h"
+
+#include "app/settings/IntegerText.h"
+#include "app/settings/LineReader.h"
+#include "platform/FileSystem.h"
+
+namespace zelvo::settings {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Reads lines 1 to `count` of the file, handing each line's text to `readLine` before the next
+// line is read. False when there is no file.
+template <class ReadLine>
+bool ReadLines(const std::string& path, int count, ReadLine readLine) {
+  int line = 0;
+  try {
+    Ref<platform::IInputFile> file = platform::FileSystem().OpenForReading(path);
+    if (!file) return false;
+    LineReader lines(*file);
+    for (line = 1; line <= count; ++line) readLine(line, lines.Next());
+    return true;
+  } catch (const platform::FileSystemError& e) {
+    throw SettingsFileError::FromFileSystem(e, path, line);
+  }
+}
+
+void Replace(const std::string& path, const std::string& contents) {
+  try {
+    platform::FileSystem().ReplaceFile(path, contents);
+  } catch (const platform::FileSystemError& e) {
+    throw SettingsFileError::FromFileSystem(e, path, 0);
+  }
+}
+
+}  // namespace
+
+std::string DataFilePath(std::string_view directory, std::string_view fileName) {
+  std::string path(directory);
+  if (!path.ends_with('/')) path += '/';
+  path += fileName;
+  return path;
+}
+
+bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
+  return ReadLines(path, kPositionLineCount, [&](int line, const std::string& text) {
+    std::optional<int32_t> value = ParseInteger(text);
+    if (!value) throw SettingsFileError::InvalidInteger(text, path, line);
+    apply(line, *value);
+  });
+}
+
+bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply) {
+  return ReadLines(path, kSettingLineCount, [&](int line, const std::string& text) {
+    apply(line, ParseSettingLine(line, text, path));
+  });
+}
+
+void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,
+                             const ApplySettingLine& applySetting) {
+  ReadPositionFile(DataFilePath(dataDirectory, kPositionFileName), applyPosition);
+  ReadSettingsFile(DataFilePath(dataDirectory, kSettingsFileName), applySetting);
+}
+
+std::string FormatSettingsFile(const MonitorSettings& settings) {
+  std::string text;
+  for (int line = 1; line <= kSettingLineCount; ++line) {
+    text += FormatSettingValue(SettingOf(settings, line));
+    text += kLineEnd;
+  }
+  return text;
+}
+
+std::string FormatPositionFile(const WindowPosition& position) {
+  std::string text;
+  for (int32_t value : {position.Top, position.Left}) {
+    text += FormatInteger(value);
+    text += kLineEnd;
+  }
+  return text;
+}
+
+void WriteSettingsFile(const std::string& path, const MonitorSettings& settings) {
+  Replace(path, FormatSettingsFile(settings));
+}
+
+void WritePositionFile(const std::string& path, const WindowPosition& position) {
+  Replace(path, FormatPositionFile(position));
+}
+
+}  // namespace zelvo::settings

@@ -1,0 +1,25 @@
+#include "cpu/CpuFeature.h"
+
+#include "cpu/Cpuid.h"
+#include "cpu/FeatureDetails.h"
+#include "cpu/StringTable.h"
+
+namespace kelcpu {
+
+uint8_t TCpuFeature::BitIndex() const { return FeatureDetails[row_].BitIndex; }
+std::string TCpuFeature::ShortName() const { return std::string(FeatureDetails[row_].ShortName); }
+std::string TCpuFeature::Description() const { return std::string(LoadStr(FeatureDetails[row_].Description)); }
+
+Ref<ICpuBoolean> TCpuFeature::Present() const {
+  const TFeatureSetSource source = FeatureSetSource(set_);
+  Ref<ICpuid> leaf = Cpuid(processor_, source.Leaf);
+  if (!leaf->Available()->Value()) return CpuBoolean(false);
+  Ref<ICpuNumber> reg = source.FromEcx ? leaf->Ecx() : leaf->Edx();
+  return reg->Bit(BitIndex() % 32u);
+}
+
+uint8_t TUnknownFeature::BitIndex() const { return kNoFeature; }
+std::string TUnknownFeature::ShortName() const { return std::string(LoadStr(StrId::FeatureUnknownName)); }
+std::string TUnknownFeature::Description() const { return std::string(LoadStr(StrId::FeatureUnknownDescription)); }
+
+}  // namespace kelcpu

@@ -1,0 +1,82 @@
+#include "cpu/FeatureSetDefinition.h"
+
+#include <optional>
+
+#include "cpu/KelCpu.h"
+#include "cpu/ProcessorSignature.h"
+#include "cpu/ProcessorVendor.h"
+
+namespace kelcpu {
+namespace {
+
+constexpr uint32_t kAnyValue = 0xFFFFFFFFu;
+
+// Bits some AMD and Cyrix processors report a feature in, whatever the set's rows say.
+struct FixedNameAnswer {
+  std::string_view name;
+  uint8_t vendor;
+  uint32_t family;  // kAnyValue: any
+  uint32_t model;   // kAnyValue: any
+  uint8_t bit;
+};
+
+constexpr FixedNameAnswer kFixedNameAnswers[] = {
+    {"MMX+", VendorAmd, kAnyValue, kAnyValue, 22},
+    {"MMX+", VendorCyrix, kAnyValue, kAnyValue, 24},
+    {"PGE", VendorAmd, 5, 0, 9},
+    {"SEP", VendorAmd, 6, kAnyValue, 10},
+};
+
+std::optional<uint8_t> FixedAnswer(ProcessorIndex processor, std::string_view key) {
+  Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor);
+  Ref<IProcessorVendor> vendor = info->Vendor();
+  const uint8_t style = vendor->FeatureStyle();
+  if (style != 2 && style != 3) return std::nullopt;
+  for (const FixedNameAnswer& a : kFixedNameAnswers) {
+    if (a.name != key || vendor->Index() != a.vendor) continue;
+    if (a.family != kAnyValue && info->Signature()->Family()->Number()->Value() != a.family) continue;
+    if (a.model != kAnyValue && info->Signature()->Model()->Number()->Value() != a.model) continue;
+    return a.bit;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TFeatureSetDefinition::TFeatureSetDefinition(ProcessorIndex processor, uint8_t set)
+    : processor_(processor), set_(set), style_(KelCpuInstance().Processor(processor)->Vendor()->FeatureStyle()) {
+  Build();
+}
+
+// Style-0 rows first, then the processor's own style over them.
+void TFeatureSetDefinition::Build() {
+  entries_.fill(Entry{});
+  Place(0);
+  if (style_ != 0) Place(style_);
+  count_ = 0;
+  for (const Entry& e : entries_)
+    if (e.row != kNoFeature) ++count_;
+}
+
+void TFeatureSetDefinition::Place(uint8_t style) {
+  for (size_t r = 0; r < FeatureDetails.size(); ++r) {
+    const TFeatureDetail& row = FeatureDetails[r];
+    if (row.Style == style && InFeatureSets(row.Sets, set_))
+      entries_[row.BitIndex] = Entry{static_cast<uint8_t>(r), row.ShortName};
+  }
+}
+
+uint8_t TFeatureSetDefinition::RowAt(uint8_t bitIndex) const {
+  return bitIndex < entries_.size() ? entries_[bitIndex].row : kNoFeature;
+}
+
+// A fixed answer wins even when its bit is empty or holds another row.
+uint8_t TFeatureSetDefinition::IndexOfName(std::string_view name) const {
+  const std::string key = FeatureNameKey(name);
+  if (std::optional<uint8_t> fixed = FixedAnswer(processor_, key)) return *fixed;
+  for (size_t bit = 0; bit < entries_.size(); ++bit)
+    if (entries_[bit].shortName == key) return static_cast<uint8_t>(bit);
+  return kNoFeature;
+}
+
+}  // namespace kelcpu

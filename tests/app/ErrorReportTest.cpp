@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <stdexcept>
+
+#include "QtTestApp.h"
+#include "app/ErrorReport.h"
+
+namespace zelvo {
+namespace {
+
+TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"'x' is not a valid integer value", "'x' is not a valid integer value."},
+               {"Done.", "Done."},  {"Stop!", "Stop!"},  {"a,", "a,"},     {"a-", "a-"},
+               {"a ", "a "},        {"a/", "a/."},       {"9", "9."},      {"", "."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(ErrorReportText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out));
+  }
+}
+
+int OpenBoxes() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++n;
+  return n;
+}
+
+TEST(ErrorReport, ShowsOneBoxAtATime) {
+  EXPECT_FALSE(RunGuarded([] { throw std::runtime_error("Disk full"); }));
+  QMessageBox* box = OpenErrorBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Zelvo"));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->text(), QStringLiteral("Disk full."));
+
+  ReportError(QStringLiteral("Disk full"));
+  ReportError(QStringLiteral("Something else"));
+  EXPECT_EQ(OpenBoxes(), 1);
+  EXPECT_EQ(OpenErrorBox(), box);
+
+  box->close();
+  test::Flush();
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  EXPECT_TRUE(RunGuarded([] {}));
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  ReportError(QStringLiteral("Again"));
+  ASSERT_NE(OpenErrorBox(), nullptr);
+  EXPECT_EQ(OpenErrorBox()->text(), QStringLiteral("Again."));
+  OpenErrorBox()->close();
+  test::Flush();
+}
+
+}  // namespace
+}  // namespace zelvo

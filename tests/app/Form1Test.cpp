@@ -1,0 +1,310 @@
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <filesystem>
+
+#include "Form1Fixture.h"
+#include "app/widgets/Gauge.h"
+#include "app/widgets/StaticText.h"
+#include "app/widgets/TextTrayIcon.h"
+#include "app/widgets/Timer.h"
+#include "app/widgets/WidgetColors.h"
+
+namespace zelvo::test {
+namespace {
+
+using Form1 = Form1Fixture;
+
+TEST_F(Form1, PartsSitWhereTheyBelong) {
+  const struct {
+    const char* name;
+    QRect place;
+  } cases[] = {
+      {"Panel1", {2, 1, 190, 87}},     {"Gauge1", {48, 26, 135, 13}},
+      {"Label1", {8, 26, 36, 14}},     {"Label2", {8, 39, 36, 14}},
+      {"Gauge2", {48, 40, 135, 13}},   {"StaticText2", {6, 57, 177, 25}},
+      {"StaticText1", {5, 5, 180, 17}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.place);
+    if (w != form->Panel1) {
+      EXPECT_EQ(w->parentWidget(), form->Panel1);
+    }
+  }
+  EXPECT_EQ(form->size(), QSize(193, 89));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Zelvo"));
+  EXPECT_EQ(form->toolTip(), QStringLiteral("Click the outer border of the window and drag it into "
+                                            "your favorite position!"));
+}
+
+TEST_F(Form1, PartsStartWithTheirDesignValues) {
+  EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(form->font().pixelSize(), 11);
+  for (QLabel* l : {form->Label1, form->Label2}) {
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(l->font().pixelSize(), 11);
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_EQ(FontColorOf(*l), clWindowText);
+  }
+  EXPECT_EQ(form->Label1->text(), QStringLiteral("Core 1"));
+  EXPECT_EQ(form->Label2->text(), QStringLiteral("Core 2"));
+  for (TStaticText* t : {form->StaticText1, form->StaticText2}) {
+    EXPECT_EQ(t->Caption(), QStringLiteral("?"));
+    EXPECT_EQ(t->BorderStyle(), TStaticBorder::Sunken);
+    EXPECT_EQ(t->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(t->font().pixelSize(), 9);
+    EXPECT_EQ(ColorOf(*t), clBtnFace);
+    EXPECT_EQ(FontColorOf(*t), clWindowText);
+  }
+  for (TGauge* g : {form->Gauge1, form->Gauge2}) {
+    EXPECT_EQ(g->Progress(), 0);
+    EXPECT_TRUE(g->ShowText());
+    EXPECT_EQ(g->BorderStyle(), TGaugeBorder::Single);
+    EXPECT_EQ(g->ForeColor(), clBlack);
+    EXPECT_EQ(g->BackColor(), clWhite);
+  }
+  EXPECT_EQ(ColorOf(*form), clBtnFace);
+  EXPECT_EQ(ColorOf(*form->Panel1), clBtnFace);
+  EXPECT_FALSE(form->Timer1->Enabled());
+  EXPECT_EQ(form->Timer1->Interval(), 500u);
+
+  QStringList items;
+  for (QAction* a : form->PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(items, QStringList({"Restore window", "Settings", "About", "-",
+                                "Stay on top of other windows", "Exit"}));
+  EXPECT_TRUE(form->Stayontopofotherwindows1->isCheckable());
+  EXPECT_FALSE(form->Stayontopofotherwindows1->isChecked());
+  EXPECT_EQ(form->PopupMenu1->actions().at(4), form->Stayontopofotherwindows1);
+
+  TTextTrayIcon* tray = form->TextTrayIcon1;
+  EXPECT_EQ(tray->Text(), QStringLiteral("?"));
+  EXPECT_EQ(tray->Hint(), QStringLiteral("Zelvo"));
+  EXPECT_EQ(tray->FontColor(), clWhite);
+  EXPECT_EQ(tray->Font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(tray->Font().pixelSize(), 11);
+  EXPECT_EQ(tray->PopupMenu(), form->PopupMenu1);
+  EXPECT_TRUE(tray->MinimizeToTray());
+}
+
+TEST_F(Form1, CreationRecordsTheFolderAndResetsTheFlags) {
+  CpuCount = 4;
+  GaugeTurn = 0;
+  TopMostApplied = 1;
+  WindowHidden = 1;
+  form->DataDirectory.clear();
+  form->FormCreate();
+  EXPECT_EQ(form->DataDirectory, std::filesystem::current_path().string());
+  EXPECT_EQ(CpuCount, 0);
+  EXPECT_EQ(GaugeTurn, 1);
+  EXPECT_EQ(TopMostApplied, 0);
+  EXPECT_EQ(WindowHidden, 0);
+}
+
+void Activate(QWidget& w) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&w, &activate);
+}
+
+TEST_F(Form1, ActivationShowsTheNamePlacesTheWindowAndStartsTheTimer) {
+  name = "  Intel(R)  Pentium(R)  4  ";
+  count = 2;
+  Activate(*form);
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral(" Intel(R) Pentium(R) 4 "));
+  EXPECT_EQ(CpuCount, 2);
+  EXPECT_EQ(form->pos(), QPoint(831, 649));
+  EXPECT_EQ(settingsLoads, 1);
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool));
+  EXPECT_TRUE(form->Timer1->Enabled());
+
+  // Later activations (after a dialog, say) leave a dragged window where it is.
+  form->move(10, 20);
+  Activate(*form);
+  EXPECT_EQ(form->pos(), QPoint(10, 20));
+  EXPECT_EQ(settingsLoads, 1);
+}
+
+TEST_F(Form1, ABadSettingsFileStopsTheActivation) {
+  settingsError = "'abc' is not a valid integer value";
+  Activate(*form);
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("'abc' is not a valid integer value."));
+  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral("Test CPU"));
+  EXPECT_EQ(CpuCount, 1);
+  EXPECT_EQ(form->pos(), QPoint(831, 649));
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::Tool));
+  EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(Form1, PlacedInTheBottomRightCornerOfTheWorkArea) {
+  const struct {
+    const char* panel;
+    QRect workArea;
+    QPoint place;
+  } cases[] = {
+      {"bottom", {0, 0, 1024, 738}, {831, 649}},
+      {"left", {60, 0, 964, 768}, {831, 679}},
+      {"right", {0, 0, 964, 768}, {771, 679}},
+      {"top", {0, 30, 1024, 738}, {831, 679}},
+      {"none", {0, 0, 1024, 768}, {831, 679}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Build(c.workArea);
+    form->FormActivate();
+    EXPECT_EQ(form->pos(), c.place);
+    EXPECT_TRUE(c.workArea.contains(form->frameGeometry()));
+  }
+}
+
+// Which gauge each tick changed: 1, 2 or 0 for neither.
+std::vector<int> TickGauges(TForm1& form, int ticks) {
+  std::vector<int> changed;
+  for (int i = 0; i < ticks; ++i) {
+    const int before1 = form.Gauge1->Progress();
+    const int before2 = form.Gauge2->Progress();
+    form.Timer1Timer();
+    changed.push_back(form.Gauge1->Progress() != before1   ? 1
+                      : form.Gauge2->Progress() != before2 ? 2
+                                                           : 0);
+  }
+  return changed;
+}
+
+TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
+  const struct {
+    std::int32_t count;
+    std::vector<std::uint8_t> queried;
+    std::vector<int> changed;
+  } cases[] = {
+      {1, {0, 0, 0, 0}, {1, 1, 1, 1}},
+      {2, {0, 1, 0, 1}, {1, 2, 1, 2}},
+      {4, {0, 0, 0, 0}, {1, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Build(kBottomPanelArea);
+    count = c.count;
+    form->FormActivate();
+    queried.clear();
+    loads = {10, 20, 30, 40};
+    EXPECT_EQ(TickGauges(*form, 4), c.changed);
+    EXPECT_EQ(queried, c.queried);
+    if (c.count != 2) {
+      EXPECT_EQ(form->Gauge2->Progress(), 0);
+    }
+  }
+}
+
+TEST_F(Form1, TicksKeepGaugeValuesInRange) {
+  count = 1;
+  form->FormActivate();
+  const struct {
+    int load;
+    int shown;
+  } cases[] = {{100, 100}, {130, 100}, {-2, 0}, {57, 57}};
+  for (const auto& c : cases) {
+    loads = {c.load};
+    form->Timer1Timer();
+    EXPECT_EQ(form->Gauge1->Progress(), c.shown);
+  }
+}
+
+TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
+  const struct {
+    std::uint64_t total, available;
+    const char* memory;
+    const char* tray;
+  } cases[] = {
+      {2097152, 1048576, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)", "50"},
+      {3, 1, "Installed Memory: 3kb\rAvailable: 1kb (33%)", "33"},
+      {16777216ull * 1024, 16777216ull * 1024 - 1, "Installed Memory: 17179869184kb\r"
+                                                    "Available: 17179869183kb (99%)", "99"},
+      {0, 0, "Installed Memory: 0kb\rAvailable: 0kb (0%)", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.memory);
+    total = c.total;
+    available = c.available;
+    form->Timer1Timer();
+    EXPECT_EQ(form->StaticText2->Caption(), QString::fromLatin1(c.memory));
+    EXPECT_EQ(form->TextTrayIcon1->Text(), QString::fromLatin1(c.tray));
+  }
+}
+
+TEST_F(Form1, TheFirstTickAppliesTheStayOnTopChoiceAndLaterTicksDoNot) {
+  form->Stayontopofotherwindows1->setChecked(true);
+  form->FormActivate();
+  EXPECT_FALSE(form->StaysOnTop());
+  form->Timer1Timer();
+  EXPECT_TRUE(form->StaysOnTop());
+  EXPECT_EQ(TopMostApplied, 1);
+  form->Stayontopofotherwindows1->setChecked(false);
+  form->Timer1Timer();
+  EXPECT_TRUE(form->StaysOnTop());
+}
+
+TEST_F(Form1, AFailureAtEveryTickOpensOneBox) {
+  count = 1;
+  form->FormActivate();
+  loadError = "Unable to read the performance data";
+  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
+  int boxes = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the performance data."));
+  EXPECT_EQ(queried.size(), 3u);           // every tick tried again
+  EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("?"));  // the tick ended at the load
+}
+
+// Presses the left button on a widget and drags by (30, 20).
+void PressAndDrag(TForm1& form, QWidget& target, QPoint local) {
+  const QPointF global = target.mapToGlobal(QPointF(local));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &press);
+  const QPointF to = global + QPointF(30, 20);
+  QMouseEvent move(QEvent::MouseMove, form.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&form, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, form.mapFromGlobal(to), to, Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &release);
+}
+
+TEST_F(Form1, OnlyTheOuterFrameDragsTheWindow) {
+  form->move(300, 300);
+  form->show();
+  Flush();
+  const struct {
+    const char* where;
+    QWidget* target;
+    QPoint local;
+    bool moves;
+  } cases[] = {
+      {"left frame", form.get(), {0, 40}, true},
+      {"left frame, second column", form.get(), {1, 80}, true},
+      {"top frame", form.get(), {100, 0}, true},
+      {"right frame", form.get(), {192, 50}, true},
+      {"bottom frame", form.get(), {100, 88}, true},
+      {"panel", form->Panel1, {1, 1}, false},
+      {"gauge", form->Gauge1, {10, 5}, false},
+      {"label", form->Label2, {5, 5}, false},
+      {"memory text", form->StaticText2, {20, 10}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const QPoint before = form->pos();
+    PressAndDrag(*form, *c.target, c.local);
+    EXPECT_EQ(form->pos(), c.moves ? before + QPoint(30, 20) : before);
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::test

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cpu/KelCpu40.h"
+#include "platform/CpuidDump.h"
+#include "support/Machines.h"
+#include "support/RealProcessors.h"
+
+using namespace kelcpu;
+using zelvo::testing::CpuidRegisters;
+using zelvo::testing::CpuidTable;
+using zelvo::testing::MachineScope;
+using zelvo::testing::VendorLeaf;
+
+namespace {
+
+constexpr std::string_view kIntel = "GenuineIntel";
+constexpr std::string_view kAmd = "AuthenticAMD";
+constexpr std::string_view kCyrix = "CyrixInstead";
+constexpr std::string_view kTransmeta = "GenuineTMx86";
+constexpr std::string_view kHygon = "HygonGenuine";
+
+// A processor with leaf 1 (signature, EBX, ECX, EDX) and, when maxExtended is at least
+// 0x80000000, an extended range up to it.
+CpuidTable Processor(std::string_view vendor, uint32_t signature = 0x00000633, uint32_t maxExtended = 0,
+                     uint32_t leaf1Edx = 0, uint32_t leaf1Ecx = 0, uint32_t leaf1Ebx = 0) {
+  CpuidTable t;
+  t[0] = VendorLeaf(1, vendor);
+  t[1] = {signature, leaf1Ebx, leaf1Ecx, leaf1Edx};
+  if (maxExtended >= 0x80000000u) t[0x80000000u] = {maxExtended, 0, 0, 0};
+  return t;
+}
+
+Ref<IProcessorFeatures> Features(ProcessorIndex i = 0) { return KelCpuInstance().Processor(i)->Features(); }
+
+struct CountCase {
+  const char* label;
+  CpuidTable cpu;
+  uint32_t standard, standardExtended, extended, powerManagement;
+  bool extendedAvailable, powerAvailable;
+};
+
+TEST(FeatureSets, CountsFollowTheVendorsStyleAndTheLeavesOffered) {
+  CpuidTable noLeaf1;
+  noLeaf1[0] = VendorLeaf(0, kIntel);
+  CpuidTable pentiumII = Processor(kIntel, 0x0000066A);
+  pentiumII[0x80000000u] = {0x03020101, 0, 0, 0x0C040842};  // answers with leaf-2 data: no range
+
+  const CountCase cases[] = {
+      {"intel, style 1", Processor(kIntel, 0x00000F29, 0x80000004u), 30, 3, 19, 0, true, false},
+      {"unknown vendor, style 0", Processor(kHygon, 0x00900F01, 0x80000008u), 30, 3, 19, 0, true, true},
+      {"amd, style 2", Processor(kAmd, 0x00000680, 0x80000008u), 30, 3, 24, 6, true, true},
+      {"amd without leaf 0x80000007", Processor(kAmd, 0x00000680, 0x80000006u), 30, 3, 24, 0, true, false},
+      {"transmeta, style 2", Processor(kTransmeta, 0x00000543, 0x80000007u), 30, 3, 24, 6, true, true},
+      {"cyrix, style 3", Processor(kCyrix, 0x00000600, 0x80000007u), 30, 3, 21, 0, true, true},
+      {"no extended range", Processor(kAmd, 0x00000500), 30, 3, 0, 0, false, false},
+      {"pentium ii, extended base below the range", pentiumII, 30, 3, 0, 0, false, false},
+      {"no leaf 1", noLeaf1, 0, 0, 0, 0, false, false},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine({c.cpu});
+    Ref<IProcessorFeatures> f = Features();
+    EXPECT_EQ(f->Standard()->Count()->Value(), c.standard);
+    EXPECT_EQ(f->Standard()->Available()->Value(), c.standard != 0);
+    EXPECT_EQ(f->StandardExtended()->Count()->Value(), c.standardExtended);
+    EXPECT_EQ(f->Extended()->Count()->Value(), c.extended);
+    EXPECT_EQ(f->Extended()->Available()->Value(), c.extendedAvailable);
+    EXPECT_EQ(f->PowerManagement()->Count()->Value(), c.powerManagement);
+    EXPECT_EQ(f->PowerManagement()->Available()->Value(), c.powerAvailable);
+  }
+}
+
+struct BitCase {
+  const char* label;
+  std::string_view vendor;
+  uint8_t set;
+  uint8_t bit;
+  const char* shortName;
+  const char* description;
+};
+
+Ref<ICpuFeatureSet> SetOf(const Ref<IProcessorFeatures>& f, uint8_t set) {
+  switch (set) {
+    case 1: return f->Standard();
+    case 2: return f->StandardExtended();
+    case 3: return f->Extended();
+    default: return f->PowerManagement();
+  }
+}
+
+TEST(FeatureSets, ByBitTakesTheStyleRowOverTheCommonOne) {
+  const BitCase cases[] = {
+      {"cx8 keeps its spelling", kIntel, 1, 8, "CX8", "CMPXCHG8 instrucion support"},
+      {"pae", kIntel, 1, 6, "PAE", "Physical address exception"},
+      {"acpi", kIntel, 1, 22, "ACPI", "Thermal monitor and software controlled clock"},
+      {"standard tm", kIntel, 1, 29, "TM", "Thermal monitor support"},
+      {"standard tm on amd", kAmd, 1, 29, "TM", "Thermal monitor support"},
+      {"est", kIntel, 2, 7, "EST", "Enhanced SpeedStep Technology"},
+      {"tm2", kIntel, 2, 8, "TM2", "Thermal Monitor 2"},
+      {"cid", kIntel, 2, 10, "CID", "Context Id"},
+      {"clflush on intel", kIntel, 3, 19, "CLFSH", "CLFLUSH instruction support"},
+      {"mp replaces clflush on amd", kAmd, 3, 19, "MP", "Multi processor enabled"},
+      {"clflush on cyrix", kCyrix, 3, 19, "CLFSH", "CLFLUSH instruction support"},
+      {"fxsr on amd", kAmd, 3, 24, "FXSR", "Fast floating point save"},
+      {"mmx+ replaces fxsr on cyrix", kCyrix, 3, 24, "MMX+", "Extended MMX architecture"},
+      {"long mode on cyrix", kCyrix, 3, 29, "LM", "AA-64 Long mode"},
+      {"3dnow on amd", kAmd, 3, 31, "3DNOW", "3DNow! extensions"},
+      {"3dnow+ on transmeta", kTransmeta, 3, 30, "3DNOW+", "Extended 3DNow! extensions"},
+      {"power tm on amd", kAmd, 4, 4, "TM", "Thermal monitor support"},
+      {"stc on amd", kAmd, 4, 5, "STC", "Software Thermal Control"},
+  };
+  for (const BitCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine({Processor(c.vendor, 0x00000680, 0x80000008u)});
+    Ref<ICpuFeature> feature = SetOf(Features(), c.set)->ByBit(c.bit);
+    EXPECT_EQ(feature->BitIndex(), c.bit);
+    EXPECT_EQ(feature->ShortName(), c.shortName);
+    EXPECT_EQ(feature->Description(), c.description);
+  }
+}
+
+void ExpectUnknown(const Ref<ICpuFeature>& f) {
+  EXPECT_EQ(f->BitIndex(), 255);
+  EXPECT_EQ(f->ShortName(), "RES");
+  EXPECT_EQ(f->Description(), "Reserved or unused");
+  EXPECT_FALSE(f->Present()->Value());
+}
+
+TEST(FeatureSets, BitsAndNamesWithoutARowGiveTheUnknownFeature) {
+  // Every bit set, so a wrong answer could not hide behind "not present".
+  MachineScope machine({Processor(kIntel, 0x00000F29, 0x80000008u, 0xFFFFFFFF, 0xFFFFFFFF)});
+  Ref<IProcessorFeatures> f = Features();
+  struct {
+    const char* label;
+    Ref<ICpuFeature> feature;
+  } const cases[] = {
+      {"standard bit 10", f->Standard()->ByBit(10)},
+      {"standard bit 20", f->Standard()->ByBit(20)},
+      {"bit beyond 31", f->Standard()->ByBit(32)},
+      {"bit 255", f->Extended()->ByBit(255)},
+      {"standard-extended bit 0", f->StandardExtended()->ByBit(0)},
+      {"power management on intel", f->PowerManagement()->ByBit(0)},
+      {"intel has no mp", f->Extended()->ByName("MP")},
+      {"name nobody carries", f->ByName("SSE3")},
+      {"empty name", f->ByName("")},
+      {"empty name in a set", f->Standard()->ByName("")},
+      {"tm searches set 4 only", f->ByName("TM")},
+      {"mmx+ on intel", f->ByName("MMX+")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ExpectUnknown(c.feature);
+  }
+}
+
+struct NameCase {
+  const char* label;
+  CpuidTable cpu;
+  const char* name;
+  const char* shortName;  // "RES" for the unknown feature
+  uint8_t bit;
+  bool present;
+};
+
+CpuidTable WithLeaf(CpuidTable t, uint32_t leaf, CpuidRegisters r) {
+  t[leaf] = r;
+  return t;
+}
+
+TEST(FeatureNames, LetterCaseAndTheFixedAnswersOfAmdAndCyrix) {
+  const uint32_t k5 = 0x00000500, k5Model1 = 0x00000511, k7 = 0x00000621, k8 = 0x00000F48;
+  const CpuidTable amdK7 = WithLeaf(Processor(kAmd, k7, 0x80000008u, 1u << 11), 0x80000001u, {0, 0, 0, 1u << 22});
+  const CpuidTable cyrix = WithLeaf(Processor(kCyrix, 0x00000600, 0x80000001u), 0x80000001u, {0, 0, 0, 1u << 24});
+  const CpuidTable tm = WithLeaf(Processor(kAmd, k7, 0x80000007u), 0x80000007u, {0, 0, 0, 1u << 4});
+
+  const NameCase cases[] = {
+      {"lower case", Processor(kIntel, 0x00000F29, 0, 1u << 26), "sse2", "SSE2", 26, true},
+      {"mixed case", Processor(kIntel, 0x00000F29, 0, 0), "Sse2", "SSE2", 26, false},
+      {"digits and signs stay", Processor(kIntel, 0x00000F29, 0, 1u << 30), "ia-64", "IA-64", 30, true},
+      {"first set of the row", Processor(kIntel, 0x00000F29, 0, 1u << 0), "fpu", "FPU", 0, true},
+      {"standard-extended", Processor(kIntel, 0x00000F29, 0, 0, 1u << 7), "est", "EST", 7, true},
+      {"mmx+ on amd", amdK7, "mmx+", "MMX+", 22, true},
+      {"mmx+ on cyrix", cyrix, "MMX+", "MMX+", 24, true},
+      {"mmx+ on transmeta finds its row", WithLeaf(Processor(kTransmeta, k7, 0x80000001u), 0x80000001u, {0, 0, 0, 1u << 22}),
+       "MMX+", "MMX+", 22, true},
+      {"pge on amd family 5 model 0 is bit 9", Processor(kAmd, k5, 0, 1u << 9), "PGE", "APIC", 9, true},
+      {"that bit 9 is what counts", Processor(kAmd, k5, 0, 1u << 13), "pge", "APIC", 9, false},
+      {"pge on amd family 5 model 1", Processor(kAmd, k5Model1, 0, 1u << 13), "PGE", "PGE", 13, true},
+      {"pge on intel family 5 model 0", Processor(kIntel, k5, 0, 1u << 13), "PGE", "PGE", 13, true},
+      {"sep on amd family 6 is bit 10, which is empty", amdK7, "SEP", "RES", 255, false},
+      {"sep on amd family 15", Processor(kAmd, k8, 0, 1u << 11), "sep", "SEP", 11, true},
+      {"sep on cyrix family 6", Processor(kCyrix, 0x00000600, 0, 1u << 11), "SEP", "SEP", 11, true},
+      {"tm on amd is the power-management one", tm, "tm", "TM", 4, true},
+      {"stc only in set 4", tm, "STC", "STC", 5, false},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine({c.cpu});
+    Ref<ICpuFeature> feature = Features()->ByName(c.name);
+    EXPECT_EQ(feature->ShortName(), c.shortName);
+    EXPECT_EQ(feature->BitIndex(), c.bit);
+    EXPECT_EQ(feature->Present()->Value(), c.present);
+  }
+}
+
+TEST(FeatureNames, AFixedAnswerHoldsInEverySet) {
+  // The fixed bit is returned whatever the set's row for that bit is.
+  MachineScope machine({Processor(kAmd, 0x00000621, 0x80000008u)});
+  EXPECT_EQ(Features()->Standard()->ByName("MMX+")->ShortName(), "ACPI");
+  EXPECT_EQ(Features()->Extended()->ByName("MMX+")->ShortName(), "MMX+");
+  EXPECT_EQ(Features()->Extended()->ByName("sep")->ShortName(), "RES");  // bit 10 of set 3 has no row
+}
+
+TEST(FeatureSets, ASetWhoseLeafIsMissingStillNamesItsBitsButNoneIsPresent) {
+  CpuidTable cpu = Processor(kAmd, 0x00000621, 0x80000000u);
+  cpu[0x80000001u] = {0, 0, 0xFFFFFFFF, 0xFFFFFFFF};  // beyond the reported maximum
+  cpu[0x80000007u] = {0, 0, 0xFFFFFFFF, 0xFFFFFFFF};
+  MachineScope machine({cpu});
+  Ref<IProcessorFeatures> f = Features();
+  EXPECT_FALSE(f->Extended()->Available()->Value());
+  EXPECT_EQ(f->Extended()->ByBit(0)->ShortName(), "FPU");
+  EXPECT_FALSE(f->Extended()->ByBit(0)->Present()->Value());
+  EXPECT_EQ(f->ByName("3dnow")->ShortName(), "3DNOW");
+  EXPECT_FALSE(f->ByName("3dnow")->Present()->Value());
+  EXPECT_EQ(f->PowerManagement()->ByBit(4)->ShortName(), "TM");
+  EXPECT_FALSE(f->PowerManagement()->ByBit(4)->Present()->Value());
+}
+
+// Leaf 1 with the hyper-threading bit (28) and a logical count in EBX bits 23-16.
+CpuidTable Threads(bool htt, uint32_t logical) {
+  return Processor(kIntel, 0x00000F29, 0, htt ? (1u << 28) : 0, 0, logical << 16 | 0x0800);
+}
+
+TEST(LogicalProcessors, EachProcessorCountsItsSiblingsOrOne) {
+  struct {
+    const char* label;
+    std::vector<CpuidTable> cpus;
+    uint32_t logical;
+  } const cases[] = {
+      {"one processor without htt", {Threads(false, 2)}, 1},
+      {"two processors with htt and two each", {Threads(true, 2), Threads(true, 2)}, 4},
+      {"htt reporting zero adds zero", {Threads(true, 0)}, 0},
+      {"each processor answers for itself", {Threads(true, 2), Threads(false, 2)}, 3},
+      {"two without htt", {Threads(false, 0), Threads(false, 0)}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine(c.cpus);
+    EXPECT_EQ(KelCpuInstance().ProcessorCount()->Logical()->Value(), c.logical);
+  }
+}
+
+TEST(FeatureRealProcessors, SerialNumberMmxAndLogicalCount) {
+  using namespace zelvo::testing::real;
+  const struct {
+    const char* label;
+    std::string_view dump;
+    bool serialNumber, sse, threeDNow;
+    uint32_t extendedCount, logical;
+  } cases[] = {
+      {"pentium ii dixon", kPentiumIIDixon, false, false, false, 0, 1},
+      {"celeron coppermine", kCeleronCoppermine, false, true, false, 0, 1},
+      {"pentium iii katmai, two processors", kPentiumIIIKatmaiDual, true, true, false, 0, 2},
+      {"athlon xp", kAthlonXP, false, true, true, 24, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine(zelvo::platform::ParseCpuidDump(c.dump, c.label));
+    Ref<IProcessorFeatures> f = Features();
+    EXPECT_EQ(f->Standard()->ByBit(18)->Present()->Value(), c.serialNumber);
+    EXPECT_TRUE(f->ByName("mmx")->Present()->Value());
+    EXPECT_EQ(f->ByName("sse")->Present()->Value(), c.sse);
+    EXPECT_EQ(f->ByName("3DNOW")->Present()->Value(), c.threeDNow);
+    EXPECT_EQ(f->Extended()->Count()->Value(), c.extendedCount);
+    EXPECT_EQ(KelCpuInstance().ProcessorCount()->Logical()->Value(), c.logical);
+  }
+}
+
+}  // namespace

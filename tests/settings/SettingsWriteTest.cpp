@@ -1,0 +1,215 @@
+// Writing the two files: the exact text, replacing an old file, and failures that must leave the
+// old file as it was while reporting the user's texts.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/settings/SettingsFiles.h"
+#include "platform/SimulatedFileSystem.h"
+#include "settings/TempFolder.h"
+
+namespace zelvo::settings {
+namespace {
+
+using platform::IoFailure;
+
+const std::string kDesignFile =
+    "100\r\n0\r\n1\r\n1\r\n-2147483640\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n16777215\r\n1\r\n";
+
+struct PathCase {
+  std::string directory;
+  std::string expected;
+};
+
+TEST(SettingsPaths, OneSeparatorBetweenFolderAndName) {
+  const PathCase cases[] = {
+      {"/home/user/zelvo", "/home/user/zelvo/settings.ini"},
+      {"/home/user/zelvo/", "/home/user/zelvo/settings.ini"},
+      {"/", "/settings.ini"},
+  };
+  for (const PathCase& c : cases) EXPECT_EQ(DataFilePath(c.directory, kSettingsFileName), c.expected) << c.directory;
+}
+
+TEST(SettingsWrite, WritesEveryLineWithCarriageReturnAndLineFeed) {
+  EXPECT_EQ(FormatSettingsFile(kDesignTimeSettings), kDesignFile);
+  MonitorSettings changed = kDesignTimeSettings;
+  changed.RefreshInterval = 2500;
+  changed.StayOnTop = true;
+  changed.ShowBevels = false;
+  changed.TextColor = Color::Rgb(1, 2, 3);
+  changed.TrayClickAction = TrayAction::ToggleWindow;
+  EXPECT_EQ(FormatSettingsFile(changed),
+            "2500\r\n1\r\n0\r\n1\r\n197121\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n16777215\r\n2\r\n");
+  EXPECT_EQ(FormatPositionFile({-8, 1200}), "-8\r\n1200\r\n");
+}
+
+TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("settings.ini");
+  testing::WriteWholeFile(path, std::string(5000, 'x'));  // longer than the new text
+  ::chmod(path.c_str(), 0640);
+
+  MonitorSettings written = kDesignTimeSettings;
+  written.GaugeProgressColor = Color::Rgb(0, 128, 255);
+  written.TrayClickAction = TrayAction::ToggleWindow;
+  WriteSettingsFile(path, written);
+
+  EXPECT_EQ(testing::ReadWholeFile(path), FormatSettingsFile(written));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.ini"});  // no temporary file left
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  MonitorSettings read = kDesignTimeSettings;
+  ASSERT_TRUE(ReadSettingsFile(path, [&](int line, const SettingValue& v) { SetSetting(read, line, v); }));
+  EXPECT_EQ(read, written);
+
+  WritePositionFile(folder.File("position.ini"), {33, -44});
+  EXPECT_EQ(testing::ReadWholeFile(folder.File("position.ini")), "33\r\n-44\r\n");
+}
+
+TEST(SettingsWrite, ThroughALinkChangesTheLinkedFile) {
+  testing::TempFolder folder;
+  testing::WriteWholeFile(folder.File("real.ini"), "old");
+  std::filesystem::create_symlink(folder.File("real.ini"), folder.File("settings.ini"));
+  WriteSettingsFile(folder.File("settings.ini"), kDesignTimeSettings);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("settings.ini")));
+  EXPECT_EQ(testing::ReadWholeFile(folder.File("real.ini")), kDesignFile);
+}
+
+// A folder or file the user may not write: the old file stays, and the user reads the access text.
+struct ReadOnlyCase {
+  std::string name;
+  mode_t folderMode;
+  mode_t fileMode;
+};
+
+TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
+  const ReadOnlyCase cases[] = {
+      {"ReadOnlyFolder", 0555, 0644},
+      {"ReadOnlyFile", 0777, 0444},
+  };
+  for (const ReadOnlyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder root;
+    const std::string folder = root.File("data");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/settings.ini";
+    testing::WriteWholeFile(path, "old settings");
+    ::chmod(path.c_str(), c.fileMode);
+    ::chmod(folder.c_str(), c.folderMode);
+    {
+      testing::ScopedUnprivileged user;
+      if (!user.Effective()) GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+      try {
+        WriteSettingsFile(path, kDesignTimeSettings);
+        ADD_FAILURE() << "the write was not refused";
+      } catch (const SettingsFileError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::AccessDenied);
+        EXPECT_EQ(e.Path(), path);
+      }
+    }
+    EXPECT_EQ(testing::ReadWholeFile(path), "old settings");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "settings.ini");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  }
+}
+
+// The process may write no more than a few bytes a file, so the write fails half-way.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("settings.ini");
+  testing::WriteWholeFile(path, kDesignFile);
+  MonitorSettings changed = kDesignTimeSettings;
+  changed.RefreshInterval = 9999;
+  try {
+    ScopedFileSizeLimit limit(16);
+    WriteSettingsFile(path, changed);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const SettingsFileError& e) {
+    EXPECT_STREQ(e.what(), "Disk full");
+    EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::DiskFull);
+  }
+  EXPECT_EQ(testing::ReadWholeFile(path), kDesignFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.ini"});
+}
+
+// How each kind of failure reads to the user, for reads and for writes.
+struct FailureCase {
+  IoFailure kind;
+  int code;
+  std::string text;
+};
+
+const FailureCase kFailureCases[] = {
+    {IoFailure::AccessDenied, 13, "File access denied"},
+    {IoFailure::DiskFull, 28, "Disk full"},
+    {IoFailure::Other, 5, "I/O error 5"},
+    {IoFailure::Other, 21, "I/O error 21"},
+};
+
+TEST(SettingsFailureTexts, WritesReportTheUsersText) {
+  for (const FailureCase& c : kFailureCases) {
+    auto files = Make<platform::IFileSystem, platform::TSimulatedFileSystem>();
+    auto* simulated = static_cast<platform::TSimulatedFileSystem*>(files.get());
+    platform::ScopedService<platform::IFileSystem> scope(files);
+    simulated->Put("/d/position.ini", "1\r\n2\r\n");
+    simulated->FailWrites({c.kind, c.code});
+    try {
+      WritePositionFile("/d/position.ini", {3, 4});
+      ADD_FAILURE() << c.text;
+    } catch (const SettingsFileError& e) {
+      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.SystemCode(), c.code);
+    }
+    EXPECT_EQ(simulated->Contents("/d/position.ini"), "1\r\n2\r\n");
+  }
+}
+
+TEST(SettingsFailureTexts, ReadFailureStopsLikeABadLine) {
+  for (const FailureCase& c : kFailureCases) {
+    auto files = Make<platform::IFileSystem, platform::TSimulatedFileSystem>();
+    auto* simulated = static_cast<platform::TSimulatedFileSystem*>(files.get());
+    platform::ScopedService<platform::IFileSystem> scope(files);
+    simulated->Put("/d/settings.ini", kDesignFile);
+    simulated->FailReadsAfter(8, {c.kind, c.code});  // as line 3 begins
+    std::vector<int> applied;
+    try {
+      ReadSettingsFile("/d/settings.ini", [&](int line, const SettingValue&) { applied.push_back(line); });
+      ADD_FAILURE() << c.text;
+    } catch (const SettingsFileError& e) {
+      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.Line(), 3);
+    }
+    EXPECT_EQ(applied, (std::vector<int>{1, 2}));
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::settings

@@ -1,0 +1,26 @@
+#pragma once
+// A system host that answers with whatever the test puts in it.
+
+#include "platform/SystemHost.h"
+
+namespace zelvo::testing {
+
+class TFakeSystemHost final : public TInterfacedObject<platform::ISystemHost> {
+ public:
+  platform::ProcessorSummary processors;
+  platform::OsVersion version;
+  platform::MemoryStatus memory;
+  std::optional<std::string> computerName = "box", userName = "ann", systemDirectory = "/usr/lib",
+                             osDirectory = "/usr", tempDirectory = "/tmp/";
+
+  platform::ProcessorSummary Processors() override { return processors; }
+  platform::OsVersion Version() override { return version; }
+  platform::MemoryStatus Memory() override { return memory; }
+  std::optional<std::string> ComputerName() override { return computerName; }
+  std::optional<std::string> UserName() override { return userName; }
+  std::optional<std::string> SystemDirectory() override { return systemDirectory; }
+  std::optional<std::string> OsDirectory() override { return osDirectory; }
+  std::optional<std::string> TempDirectory() override { return tempDirectory; }
+};
+
+}  // namespace zelvo::testing

@@ -1,0 +1,62 @@
+# The report tool as a user runs it: every reference dump reads, bad input is a clear error.
+
+function(run expect_code)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL expect_code)
+    message(FATAL_ERROR "zelvo-cpuinfo ${ARGN}: exit ${code}, expected ${expect_code}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match text regex what)
+  if(NOT text MATCHES "${regex}")
+    message(FATAL_ERROR "${what}: expected /${regex}/ in:\n${text}")
+  endif()
+endfunction()
+
+# This machine.
+run(0 --json --no-speed --no-load)
+expect_match("${out}" "^\\{\"processorCount\": \\{\"available\": [1-9]" "this machine")
+expect_match("${out}" "\"cpuid\": \\{\"standard\": \\{\"available\": true" "this machine")
+
+# Every reference dump names a vendor for every processor.
+file(GLOB dumps ${DUMPS}/*.txt)
+list(FILTER dumps EXCLUDE REGEX "README")
+foreach(dump ${dumps})
+  run(0 --dump ${dump} --no-speed --no-load)
+  expect_match("${out}" "Vendor: +[A-Za-z]" "${dump}")
+  run(0 --dump ${dump} --json --no-speed --no-load)
+  expect_match("${out}" "\"vendor\": \\{\"index\": [1-9]" "${dump}")
+endforeach()
+
+# Bad options and files.
+run(2 --bogus)
+expect_match("${err}" "unknown option '--bogus'" "unknown option")
+run(2 --dump)
+expect_match("${err}" "--dump needs a value" "missing value")
+run(2 --clock 100)
+expect_match("${err}" "--clock goes with --dump" "clock without dump")
+run(1 --dump /nonexistent/x.txt)
+expect_match("${err}" "/nonexistent/x.txt: cannot open the file" "missing file")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty-dump.txt "")
+run(1 --dump ${CMAKE_CURRENT_BINARY_DIR}/empty-dump.txt)
+expect_match("${err}" "empty-dump.txt: the file is empty" "empty file")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt "CPUID 00000000: 00000001-756E6547-6C65\n")
+run(1 --dump ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt)
+expect_match("${err}" "cut-dump.txt:1: malformed leaf line" "truncated file")
+
+# A saved dump replays to the same report.
+run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
+run(0 --json --no-speed --no-load)
+set(live "${out}")
+run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-load)
+if(NOT live STREQUAL out)
+  message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
+endif()
+
+# The system section.
+run(0 --system --no-speed --no-load)
+expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
+run(0 --json --system --no-speed --no-load)
+expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")

@@ -1,0 +1,172 @@
+// zelvo-cpuinfo: prints what the library knows about every processor of this machine, or of a
+// machine replayed from a raw CPUID dump.
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ReportSection.h"
+#include "SimulatedMachine.h"
+#include "cpu/KelCpu40.h"
+#include "platform/CpuidDump.h"
+
+namespace {
+
+constexpr int kExitFile = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "Usage: zelvo-cpuinfo [options]\n"
+    "Prints what Zelvo's CPU library knows about every processor.\n"
+    "\n"
+    "  --dump FILE   replay a raw CPUID dump instead of this machine\n"
+    "  --clock MHZ   with --dump: the simulated time-stamp counter's rate\n"
+    "  --save FILE   write this machine's raw CPUID dump to FILE and stop\n"
+    "  --json        one JSON object instead of text\n"
+    "  --no-speed    skip the clock-speed measurement (about 200 ms a processor)\n"
+    "  --no-load     skip the processor load (two samples 500 ms apart)\n"
+    "  --system      add the system-information section\n"
+    "  --help        this text\n"
+    "  --version     the program's version\n";
+
+struct UsageError {
+  std::string what;
+};
+
+struct Arguments {
+  cpuinfo::ReportOptions report;
+  std::optional<std::string> dump, save;
+  std::optional<uint32_t> clockMhz;
+  bool help = false, version = false;
+};
+
+Arguments Parse(int argc, char** argv) {
+  Arguments a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
+      return argv[++i];
+    };
+    if (arg == "--dump") {
+      a.dump = value();
+    } else if (arg == "--save") {
+      a.save = value();
+    } else if (arg == "--clock") {
+      const std::string v = value();
+      uint32_t mhz = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), mhz);
+      if (ec != std::errc() || end != v.data() + v.size() || mhz == 0 || mhz > 1000000)
+        throw UsageError{"--clock needs a whole number of MHz from 1 to 1000000, not '" + v + "'"};
+      a.clockMhz = mhz;
+    } else if (arg == "--json") {
+      a.report.json = true;
+    } else if (arg == "--no-speed") {
+      a.report.speed = false;
+    } else if (arg == "--no-load") {
+      a.report.load = false;
+    } else if (arg == "--system") {
+      a.report.system = true;
+    } else if (arg == "--help" || arg == "-h") {
+      a.help = true;
+    } else if (arg == "--version") {
+      a.version = true;
+    } else {
+      throw UsageError{"unknown option '" + std::string(arg) + "'"};
+    }
+  }
+  if (a.clockMhz && !a.dump) throw UsageError{"--clock goes with --dump"};
+  return a;
+}
+
+std::vector<const cpuinfo::ReportSection*> SectionsIn(cpuinfo::SectionScope scope, const cpuinfo::ReportOptions& o,
+                                                      bool beforeProcessors) {
+  std::vector<const cpuinfo::ReportSection*> out;
+  for (const auto& s : cpuinfo::Sections())
+    if (s.scope == scope && s.enabled(o) && (scope == cpuinfo::SectionScope::Processor || (s.order < 0) == beforeProcessors))
+      out.push_back(&s);
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  return out;
+}
+
+void Report(const cpuinfo::ReportOptions& o) {
+  using cpuinfo::SectionScope;
+  const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
+  const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
+  const auto before = SectionsIn(SectionScope::Machine, o, true);
+  const auto perProcessor = SectionsIn(SectionScope::Processor, o, false);
+  const auto after = SectionsIn(SectionScope::Machine, o, false);
+
+  if (o.json) {
+    cpuinfo::Json root = cpuinfo::Json::MakeObject();
+    for (auto* s : before) root.Add(s->key, s->json(0));
+    cpuinfo::Json& processors = root.Add("processors", cpuinfo::Json::MakeArray());
+    for (uint32_t i = 0; i < shown; ++i) {
+      cpuinfo::Json& p = processors.Push(cpuinfo::Json::MakeObject());
+      p.Add("index", i);
+      for (auto* s : perProcessor) p.Add(s->key, s->json(static_cast<kelcpu::ProcessorIndex>(i)));
+    }
+    for (auto* s : after) root.Add(s->key, s->json(0));
+    std::cout << root.Dump() << '\n';
+    return;
+  }
+  cpuinfo::TextReport text;
+  for (auto* s : before) s->text(0, text);
+  for (uint32_t i = 0; i < shown; ++i) {
+    text.Heading("Processor " + std::to_string(i));
+    for (auto* s : perProcessor) s->text(static_cast<kelcpu::ProcessorIndex>(i), text);
+  }
+  for (auto* s : after) s->text(0, text);
+  std::cout << text.Render();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  try {
+    args = Parse(argc, argv);
+  } catch (const UsageError& e) {
+    std::cerr << "zelvo-cpuinfo: " << e.what << "\n\n" << kUsage;
+    return kExitUsage;
+  }
+  if (args.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.version) {
+    std::cout << "zelvo-cpuinfo 1.0\n";
+    return 0;
+  }
+
+  try {
+    std::optional<cpuinfo::SimulatedMachine> replay;
+    if (args.dump) replay.emplace(zelvo::platform::ReadCpuidDump(*args.dump), args.clockMhz.value_or(0));
+    kelcpu::TKelCpuLibrary library;
+
+    if (args.save) {
+      std::ofstream out(*args.save, std::ios::binary | std::ios::trunc);
+      const auto tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
+      if (out) zelvo::platform::WriteCpuidDump(out, tables);
+      if (!out || !out.flush()) {
+        std::cerr << "zelvo-cpuinfo: cannot write " << *args.save << '\n';
+        return kExitFile;
+      }
+      std::cout << "Saved " << tables.size() << " processor(s) to " << *args.save << '\n';
+      return 0;
+    }
+    Report(args.report);
+  } catch (const zelvo::platform::CpuidDumpError& e) {
+    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
+    return kExitFile;
+  } catch (const std::exception& e) {
+    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
+    return kExitFile;
+  }
+  return 0;
+}

@@ -2,7 +2,12 @@
 
 #include <optional>
 
+#include "cpu/CpuCacheSource.h"
+#include "cpu/CpuFeature.h"
+#include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpu.h"
+#include "cpu/ProcessorCache.h"
+#include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorSignature.h"
 
 namespace kelcpu {
@@ -80,13 +85,13 @@ constexpr Family6Row kFamily6Names[] = {
 };
 
 // The level-2 cache size in bytes; 0 when none is reported.
-uint32_t Level2CacheSize(ProcessorIndex) {
-  return 0;  // TODO: read the cache information once it exists
+uint32_t Level2CacheSize(ProcessorIndex processor) {
+  return KelCpuInstance().Processor(processor)->Cache()->Level2()->Size()->Value();
 }
 
-// The processor-serial-number feature (standard bit 18).
-bool HasSerialNumberFeature(ProcessorIndex) {
-  return false;  // TODO: read the feature flags once they exist
+// The processor-serial-number feature (standard bit 18); absent without a standard feature set.
+bool HasSerialNumberFeature(ProcessorIndex processor) {
+  return KelCpuInstance().Processor(processor)->Features()->Standard()->ByBit(18)->Present()->Value();
 }
 
 bool ClueHolds(const Family6Row& r, ProcessorIndex processor, const IProcessorSignature& signature,

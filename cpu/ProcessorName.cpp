@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cpu/CpuidInformation.h"
+#include "cpu/IntelProcessorLookup.h"
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorNameDetect.h"
 #include "cpu/ProcessorNameLookup.h"
@@ -22,7 +23,7 @@ Ref<IProcessorNameLookup> MakeLookup(ProcessorIndex processor) {
 constexpr LookupMaker kLookupByVendor[] = {
     MakeLookup<TUnknownProcessorLookup>,
     MakeLookup<TUnknownProcessorLookup>,
-    MakeLookup<TTableProcessorLookup<VendorIntel>>,  // generic "Intel " names for now
+    MakeLookup<TIntelProcessorLookup>,
     MakeLookup<TAmdProcessorLookup>,
     MakeLookup<TCyrixProcessorLookup>,
     MakeLookup<TIdtProcessorLookup>,

@@ -29,7 +29,7 @@ CpuidTable Machine(std::string_view id, const NameCase& c) {
 
 std::string IntelName(const NameCase& c) {
   MachineScope machine({Machine("GenuineIntel", c)});
-  return Make<IProcessorNameLookup, TIntelProcessorLookup>(ProcessorIndex{0})->Lookup();
+  return KelCpuInstance().Processor(0)->Name()->AsText();
 }
 
 const NameCase kIntelCases[] = {
@@ -100,6 +100,50 @@ TEST(IntelName, NameFromBrandIndexIsEmptyWithoutAName) {
     SCOPED_TRACE(b);
     MachineScope machine({Machine("GenuineIntel", {"", 0x00000543, b, ""})});
     EXPECT_EQ(TIntelProcessorLookup(0).NameFromBrandIndex(), "");
+  }
+}
+
+// Family 6 tells parts apart by the level-2 cache (leaf-2 descriptor), the processor type and the
+// serial-number feature.
+struct Family6Case {
+  const char* what;
+  uint32_t sig;
+  uint8_t level2;  // descriptor: 0x41 128 KB, 0x42 256 KB, 0x43 512 KB, 0x44 1 MB, 0x45 2 MB; 0 none
+  bool serialNumber;
+  const char* name;
+  uint32_t ebx1 = 0;
+};
+
+const Family6Case kFamily6Cases[] = {
+    {"6/5, no level 2", 0x00000652, 0, false, "Intel Celeron"},
+    {"6/5, 128 KB", 0x00000652, 0x41, false, "Intel Pentium II"},
+    {"6/5, 512 KB", 0x00000652, 0x43, false, "Intel Pentium II"},
+    {"6/5, 1 MB", 0x00000652, 0x44, false, "Intel Pentium II Xeon"},
+    {"6/5, 2 MB", 0x00000652, 0x45, false, "Intel Pentium II Xeon"},
+    {"6/6, 128 KB", 0x0000066A, 0x41, false, "Intel Mobile Pentium II"},
+    {"6/6, 128 KB and serial number", 0x0000066A, 0x41, true, "Intel Mobile Pentium II"},
+    {"6/6, 256 KB", 0x0000066A, 0x42, false, "Intel Mobile Pentium II"},
+    {"6/6, no level 2, serial number", 0x0000066A, 0, true, "Intel Mobile Celeron"},
+    {"6/6, no level 2", 0x0000066A, 0, false, "Intel Celeron"},
+    {"6/7, no level 2", 0x00000673, 0, false, "Intel Pentium III"},
+    {"6/7, 512 KB", 0x00000673, 0x43, true, "Intel Pentium III"},
+    {"6/7, 1 MB", 0x00000673, 0x44, false, "Intel Pentium III Xeon"},
+    {"6/7, 2 MB", 0x00000673, 0x45, false, "Intel Pentium III Xeon"},
+    {"6/3 type 1, 512 KB", 0x00001632, 0x43, false, "Intel Pentium II Overdrive"},
+    {"6/3 type 0, 2 MB", 0x00000632, 0x45, false, "Intel Pentium II"},
+    {"6/8, 256 KB", 0x00000683, 0x42, true, "Intel x86 Family 6 Model 8 Stepping 3"},
+    {"brand index before the cache", 0x00000652, 0, false, "Intel Pentium III", 0x02},
+};
+
+TEST(IntelName, Family6Clues) {
+  for (const Family6Case& c : kFamily6Cases) {
+    SCOPED_TRACE(c.what);
+    CpuidTable t;
+    t[0] = VendorLeaf(2, "GenuineIntel");
+    t[1] = {c.sig, c.ebx1, 0, c.serialNumber ? 1u << 18 : 0u};
+    t[2] = {0x00000001, 0, 0, c.level2};
+    MachineScope machine({t});
+    EXPECT_EQ(KelCpuInstance().Processor(0)->Name()->AsText(), c.name);
   }
 }
 

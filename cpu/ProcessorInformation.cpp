@@ -3,6 +3,7 @@
 #include "cpu/CpuidInformation.h"
 #include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorFeatures.h"
+#include "cpu/ProcessorName.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
 
@@ -15,6 +16,8 @@ Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcess
 Ref<IProcessorFeatures> TProcessorInformation::Features() const {
   return Make<IProcessorFeatures, TProcessorFeatures>(index_);
 }
+
+Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
   return Make<IProcessorSignature, TProcessorSignature>(index_);

@@ -8,6 +8,7 @@ namespace kelcpu {
 class IProcessorCache;
 class IProcessorCpuid;
 class IProcessorFeatures;
+class IProcessorName;
 class IProcessorSignature;
 class IProcessorVendor;
 
@@ -17,6 +18,7 @@ class IProcessorInformation : public IInterface {
   virtual Ref<IProcessorCache> Cache() const = 0;
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
   virtual Ref<IProcessorFeatures> Features() const = 0;
+  virtual Ref<IProcessorName> Name() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
@@ -27,6 +29,7 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorCache> Cache() const override;
   Ref<IProcessorCpuid> Cpuid() const override;
   Ref<IProcessorFeatures> Features() const override;
+  Ref<IProcessorName> Name() const override;
   Ref<IProcessorSignature> Signature() const override;
   Ref<IProcessorVendor> Vendor() const override;
 

@@ -1,0 +1,53 @@
+#pragma once
+// Lays out a performance-data block from a description of its objects, the way the performance
+// library serves them: 8-byte aligned records, one 64-bit value per counter.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zelvo::platform {
+
+struct PerfCounterSpec {
+  uint32_t TitleIndex = 0;
+  uint32_t CounterType = 0;
+};
+
+struct PerfInstanceSpec {
+  std::u16string Name;
+  std::vector<int64_t> Values;  // one per counter of the object, in the object's counter order
+};
+
+struct PerfObjectSpec {
+  uint32_t TitleIndex = 0;
+  std::vector<PerfCounterSpec> Counters;
+  std::vector<PerfInstanceSpec> Instances;
+};
+
+struct PerfDataSpec {
+  int64_t CollectionTime = 0;  // 100-ns units since 1601-01-01
+  std::u16string SystemName;
+  std::vector<PerfObjectSpec> Objects;
+};
+
+// Where the records of one object landed, as offsets from the start of the block.
+struct PerfObjectPlaces {
+  uint32_t Object = 0;
+  std::vector<uint32_t> Counters;
+  std::vector<uint32_t> Instances;
+  std::vector<uint32_t> CounterBlocks;
+};
+
+std::vector<uint8_t> BuildPerfData(const PerfDataSpec& spec, std::vector<PerfObjectPlaces>* places = nullptr);
+
+// The processor object: the idle-time counter and the user and privileged times, one instance per
+// named processor.
+struct ProcessorTimes {
+  std::u16string Name;
+  int64_t Idle = 0;  // all three in 100-ns units
+  int64_t User = 0;
+  int64_t Privileged = 0;
+};
+PerfObjectSpec ProcessorObject(const std::vector<ProcessorTimes>& processors);
+
+}  // namespace zelvo::platform

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cpu/Format.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/StringTable.h"
+#include "cpuload/LoadError.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
 
@@ -51,8 +51,6 @@ SamplerState& Initialised() {
   return State();
 }
 
-[[noreturn]] void Raise(StrId message) { throw std::runtime_error(std::string(LoadStr(message))); }
-
 // The 4-byte usage value of an open statistics key; the result of the read is not looked at.
 void ReadUsage(IDynDataKey& key, uint32_t& usage) {
   uint32_t size = sizeof usage;
@@ -75,7 +73,7 @@ void TakeNtSample(SamplerState& s) {
   // A failed query leaves the buffer holding the sample before: reading it again would report
   // every processor idle.
   if (code != zelvo::platform::kErrorSuccess)
-    throw std::runtime_error(Format(LoadStr(StrId::LoadQueryFailed), {int64_t{code}}));
+    RaiseLoadError(Format(LoadStr(StrId::LoadQueryFailed), {int64_t{code}}));
   const std::span<const uint8_t> returned(s.buffer.data(), std::min<size_t>(size, s.buffer.size()));
 
   ReadProcessorSample(returned, s.instanceCount, s.scratch);
@@ -94,11 +92,11 @@ void Take9xSample(SamplerState& s) {
   if (!s.monitoringStarted) {
     {
       Ref<IDynDataKey> start = PerformanceRegistry().OpenDynDataKey(kStartStatKey, zelvo::platform::kKeyAllAccess);
-      if (!start) Raise(StrId::LoadCannotStartMonitoring);
+      if (!start) RaiseLoadError(StrId::LoadCannotStartMonitoring);
       ReadUsage(*start, s.usage);  // reading the start key starts the statistic
     }
     s.dataKey = PerformanceRegistry().OpenDynDataKey(kStatDataKey, zelvo::platform::kKeyRead);
-    if (!s.dataKey) Raise(StrId::LoadCannotReadData);
+    if (!s.dataKey) RaiseLoadError(StrId::LoadCannotReadData);
     s.monitoringStarted = true;
   }
   ReadUsage(*s.dataKey, s.usage);
@@ -113,7 +111,7 @@ void LoadSamplerInitialise() {
   s.buffer.assign(kInitialBufferSize, 0);
   zelvo::platform::OsVersionInfo version;
   version.OSVersionInfoSize = sizeof version;
-  if (!PerformanceRegistry().GetVersionEx(version)) Raise(StrId::LoadNoVersion);
+  if (!PerformanceRegistry().GetVersionEx(version)) RaiseLoadError(StrId::LoadNoVersion);
   s.isNt = version.PlatformId == zelvo::platform::kVerPlatformWin32Nt;
   s.initialised = true;
 }
@@ -141,12 +139,12 @@ void TakeLoadSample() {
 double ProcessorLoadFraction(int32_t index) {
   SamplerState& s = Initialised();
   if (!s.isNt) {
-    if (index != 0) Raise(StrId::LoadIndexOutOfBounds);
+    if (index != 0) RaiseLoadError(StrId::LoadIndexOutOfBounds);
     if (!s.monitoringStarted) TakeLoadSample();
     return s.usage / 100.0;
   }
   if (s.instanceCount == -1) TakeLoadSample();
-  if (index < 0 || index >= s.instanceCount) Raise(StrId::LoadIndexOutOfBounds);
+  if (index < 0 || index >= s.instanceCount) RaiseLoadError(StrId::LoadIndexOutOfBounds);
   if (s.currentTime == s.previousTime) return 0;
   const auto i = static_cast<size_t>(index);
   return 1.0 - static_cast<double>(Delta(s.current[i], s.previous[i])) /

@@ -1,10 +1,10 @@
 #include "cpuload/ProcessorObjectReader.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "cpu/Format.h"
 #include "cpu/StringTable.h"
+#include "cpuload/LoadError.h"
 #include "platform/PerfDataLayout.h"
 #include "platform/SystemTimeConversion.h"
 
@@ -12,8 +12,6 @@ namespace kelcpu {
 namespace {
 
 using namespace zelvo::platform;
-
-[[noreturn]] void Raise(StrId message) { throw std::runtime_error(std::string(LoadStr(message))); }
 
 class BlockReader {
  public:
@@ -23,7 +21,7 @@ class BlockReader {
   T Read(uint64_t offset, StrId part) const {
     T record;
     if (!ReadRecord(data_, offset, record))
-      throw std::runtime_error(Format(LoadStr(StrId::LoadDataOutside),
+      RaiseLoadError(Format(LoadStr(StrId::LoadDataOutside),
                                       {LoadStr(part), static_cast<int64_t>(offset), static_cast<int64_t>(data_.size())}));
     return record;
   }
@@ -32,7 +30,7 @@ class BlockReader {
   template <class T>
   static void CheckStep(uint64_t offset, uint32_t length, StrId part) {
     if (length < sizeof(T))
-      throw std::runtime_error(Format(LoadStr(StrId::LoadDataShortLength),
+      RaiseLoadError(Format(LoadStr(StrId::LoadDataShortLength),
                                       {LoadStr(part), static_cast<int64_t>(offset), int64_t{length}}));
   }
 
@@ -49,7 +47,7 @@ uint64_t FindProcessorObject(const BlockReader& r, const PERF_DATA_BLOCK& block,
     BlockReader::CheckStep<PERF_OBJECT_TYPE>(at, object.TotalByteLength, StrId::LoadPartObject);
     at += object.TotalByteLength;
   }
-  Raise(StrId::LoadNoProcessorObject);
+  RaiseLoadError(StrId::LoadNoProcessorObject);
 }
 
 PERF_COUNTER_DEFINITION FindIdleCounter(const BlockReader& r, uint64_t objectAt, const PERF_OBJECT_TYPE& object) {
@@ -60,7 +58,7 @@ PERF_COUNTER_DEFINITION FindIdleCounter(const BlockReader& r, uint64_t objectAt,
     BlockReader::CheckStep<PERF_COUNTER_DEFINITION>(at, counter.ByteLength, StrId::LoadPartCounter);
     at += counter.ByteLength;
   }
-  Raise(StrId::LoadNoUsageCounter);
+  RaiseLoadError(StrId::LoadNoUsageCounter);
 }
 
 }  // namespace
@@ -84,7 +82,7 @@ void ReadProcessorSample(std::span<const uint8_t> data, int32_t instances, Proce
     out.Idle.push_back(r.Read<int64_t>(blockAt + counter.CounterOffset, StrId::LoadPartCounterValue));
     at = blockAt + counters.ByteLength;
   }
-  if (!SystemTimeToFileTime(block.SystemTime, out.Time)) Raise(StrId::LoadDataBadTime);
+  if (!SystemTimeToFileTime(block.SystemTime, out.Time)) RaiseLoadError(StrId::LoadDataBadTime);
 }
 
 }  // namespace kelcpu

@@ -21,9 +21,11 @@ namespace {
 constexpr std::string_view kProcessorValue = "238";
 constexpr int64_t kHundredNsPerSecond = 10'000'000;
 
-int64_t MonotonicTime100ns() {
+constexpr int64_t kUnixEpochAs1601 = 116'444'736'000'000'000;  // 1970-01-01 in 100-ns units since 1601
+
+int64_t ClockTime100ns(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<int64_t>(ts.tv_sec) * kHundredNsPerSecond + ts.tv_nsec / 100;
 }
 
@@ -68,6 +70,11 @@ uint32_t ReleaseNumber(std::string_view& release) {
 
 class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {
  public:
+  // Collection times run on the monotonic clock, set once to the date, so that they never jump and
+  // still read as a date: the first load, measured against zero, comes out near 100 as on NT.
+  TLinuxPerformanceRegistry()
+      : clockToDate_(kUnixEpochAs1601 + ClockTime100ns(CLOCK_REALTIME) - ClockTime100ns(CLOCK_MONOTONIC)) {}
+
   bool GetVersionEx(OsVersionInfo& info) override {
     if (info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
     utsname u{};
@@ -89,7 +96,7 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
       if (!stat) return kErrorFileNotFound;
       spec.Objects.push_back(ProcessorObjectFromProcStat(*stat));
     }
-    spec.CollectionTime = MonotonicTime100ns();
+    spec.CollectionTime = clockToDate_ + ClockTime100ns(CLOCK_MONOTONIC);
     const std::vector<uint8_t> block = BuildPerfData(spec);
     if (block.size() > buffer.size()) {
       size = static_cast<uint32_t>(block.size());
@@ -101,6 +108,9 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
   }
 
   Ref<IDynDataKey> OpenDynDataKey(std::string_view, uint32_t) override { return {}; }
+
+ private:
+  int64_t clockToDate_;
 };
 
 }  // namespace

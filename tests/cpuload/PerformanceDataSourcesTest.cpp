@@ -101,6 +101,7 @@ TEST(LinuxPerformanceData, ProcessorObjectOfThisMachine) {
   const auto stat = ReadProcStat();
   ASSERT_TRUE(stat);
   ASSERT_EQ(before.Idle.size(), stat->Cpus.size() + 1);
+  EXPECT_GT(before.Time, 132'223'104'000'000'000) << "a date after 2020: the first load comes out near 100";
   const double interval = static_cast<double>(after.Time - before.Time);
   EXPECT_GE(interval, 300 * 10'000.0);
   for (size_t i = 0; i < before.Idle.size(); ++i) {

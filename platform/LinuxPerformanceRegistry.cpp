@@ -38,7 +38,7 @@ std::u16string HostName() {
 }
 
 // One instance per processor, named by its number, then "_Total" with the processors' average.
-PerfObjectSpec ProcessorObjectFromProcStat(const ProcStat& stat) {
+PerfObjectDescription ProcessorObjectFromProcStat(const ProcStat& stat) {
   const uint64_t hz = ProcStatTicksPerSecond();
   auto to100ns = [hz](uint64_t ticks) { return static_cast<int64_t>(ticks * kHundredNsPerSecond / hz); };
   std::vector<ProcessorTimes> times;
@@ -89,15 +89,15 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
   }
 
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override {
-    PerfDataSpec spec;
-    spec.SystemName = HostName();
+    PerfDataDescription description;
+    description.SystemName = HostName();
     if (valueName == kProcessorValue) {
       std::optional<ProcStat> stat = ReadProcStat();
       if (!stat) return kErrorFileNotFound;
-      spec.Objects.push_back(ProcessorObjectFromProcStat(*stat));
+      description.Objects.push_back(ProcessorObjectFromProcStat(*stat));
     }
-    spec.CollectionTime = clockToDate_ + ClockTime100ns(CLOCK_MONOTONIC);
-    const std::vector<uint8_t> block = BuildPerfData(spec);
+    description.CollectionTime = clockToDate_ + ClockTime100ns(CLOCK_MONOTONIC);
+    const std::vector<uint8_t> block = BuildPerfData(description);
     if (block.size() > buffer.size()) {
       size = static_cast<uint32_t>(block.size());
       return kErrorMoreData;

@@ -36,7 +36,7 @@ class BlockWriter {
   std::vector<uint8_t> bytes_;
 };
 
-PerfObjectPlaces WriteObject(BlockWriter& w, const PerfObjectSpec& o, int64_t time) {
+PerfObjectPlaces WriteObject(BlockWriter& w, const PerfObjectDescription& o, int64_t time) {
   PerfObjectPlaces places;
   const uint32_t nc = static_cast<uint32_t>(o.Counters.size());
   places.Object = w.Reserve(sizeof(PERF_OBJECT_TYPE));
@@ -54,7 +54,7 @@ PerfObjectPlaces WriteObject(BlockWriter& w, const PerfObjectSpec& o, int64_t ti
     places.Counters.push_back(at);
   }
   const uint32_t definitionEnd = w.Size();
-  for (const PerfInstanceSpec& inst : o.Instances) {
+  for (const PerfInstanceDescription& inst : o.Instances) {
     const uint32_t at = w.Reserve(sizeof(PERF_INSTANCE_DEFINITION) + Align8(TextBytes(inst.Name)));
     PERF_INSTANCE_DEFINITION d{};
     d.ByteLength = w.Size() - at;
@@ -88,13 +88,13 @@ PerfObjectPlaces WriteObject(BlockWriter& w, const PerfObjectSpec& o, int64_t ti
 
 }  // namespace
 
-std::vector<uint8_t> BuildPerfData(const PerfDataSpec& spec, std::vector<PerfObjectPlaces>* places) {
+std::vector<uint8_t> BuildPerfData(const PerfDataDescription& description, std::vector<PerfObjectPlaces>* places) {
   BlockWriter w;
-  const uint32_t headerAt = w.Reserve(sizeof(PERF_DATA_BLOCK) + Align8(TextBytes(spec.SystemName)));
-  w.PutText(sizeof(PERF_DATA_BLOCK), spec.SystemName);
+  const uint32_t headerAt = w.Reserve(sizeof(PERF_DATA_BLOCK) + Align8(TextBytes(description.SystemName)));
+  w.PutText(sizeof(PERF_DATA_BLOCK), description.SystemName);
   const uint32_t headerLength = w.Size();
-  for (const PerfObjectSpec& o : spec.Objects) {
-    PerfObjectPlaces p = WriteObject(w, o, spec.CollectionTime);
+  for (const PerfObjectDescription& o : description.Objects) {
+    PerfObjectPlaces p = WriteObject(w, o, description.CollectionTime);
     if (places) places->push_back(std::move(p));
   }
   PERF_DATA_BLOCK h{};
@@ -104,20 +104,20 @@ std::vector<uint8_t> BuildPerfData(const PerfDataSpec& spec, std::vector<PerfObj
   h.Revision = 1;
   h.TotalByteLength = w.Size();
   h.HeaderLength = headerLength;
-  h.NumObjectTypes = static_cast<uint32_t>(spec.Objects.size());
+  h.NumObjectTypes = static_cast<uint32_t>(description.Objects.size());
   h.DefaultObject = static_cast<int32_t>(kProcessorObjectTitle);
-  h.SystemTime = FileTimeToSystemTime(spec.CollectionTime);
-  h.PerfTime = spec.CollectionTime;
+  h.SystemTime = FileTimeToSystemTime(description.CollectionTime);
+  h.PerfTime = description.CollectionTime;
   h.PerfFreq = 10'000'000;
-  h.PerfTime100nSec = spec.CollectionTime;
-  h.SystemNameLength = TextBytes(spec.SystemName);
+  h.PerfTime100nSec = description.CollectionTime;
+  h.SystemNameLength = TextBytes(description.SystemName);
   h.SystemNameOffset = sizeof h;
   w.Put(headerAt, h);
   return w.Take();
 }
 
-PerfObjectSpec ProcessorObject(const std::vector<ProcessorTimes>& processors) {
-  PerfObjectSpec o;
+PerfObjectDescription ProcessorObject(const std::vector<ProcessorTimes>& processors) {
+  PerfObjectDescription o;
   o.TitleIndex = kProcessorObjectTitle;
   o.Counters = {{kProcessorTimeCounterTitle, kPerf100NsecTimerInv},
                 {kUserTimeCounterTitle, kPerf100NsecTimer},

@@ -8,26 +8,26 @@
 
 namespace zelvo::platform {
 
-struct PerfCounterSpec {
+struct PerfCounterDescription {
   uint32_t TitleIndex = 0;
   uint32_t CounterType = 0;
 };
 
-struct PerfInstanceSpec {
+struct PerfInstanceDescription {
   std::u16string Name;
   std::vector<int64_t> Values;  // one per counter of the object, in the object's counter order
 };
 
-struct PerfObjectSpec {
+struct PerfObjectDescription {
   uint32_t TitleIndex = 0;
-  std::vector<PerfCounterSpec> Counters;
-  std::vector<PerfInstanceSpec> Instances;
+  std::vector<PerfCounterDescription> Counters;
+  std::vector<PerfInstanceDescription> Instances;
 };
 
-struct PerfDataSpec {
+struct PerfDataDescription {
   int64_t CollectionTime = 0;  // 100-ns units since 1601-01-01
   std::u16string SystemName;
-  std::vector<PerfObjectSpec> Objects;
+  std::vector<PerfObjectDescription> Objects;
 };
 
 // Where the records of one object landed, as offsets from the start of the block.
@@ -38,7 +38,7 @@ struct PerfObjectPlaces {
   std::vector<uint32_t> CounterBlocks;
 };
 
-std::vector<uint8_t> BuildPerfData(const PerfDataSpec& spec, std::vector<PerfObjectPlaces>* places = nullptr);
+std::vector<uint8_t> BuildPerfData(const PerfDataDescription& description, std::vector<PerfObjectPlaces>* places = nullptr);
 
 // The processor object: the idle-time counter and the user and privileged times, one instance per
 // named processor.
@@ -48,6 +48,6 @@ struct ProcessorTimes {
   int64_t User = 0;
   int64_t Privileged = 0;
 };
-PerfObjectSpec ProcessorObject(const std::vector<ProcessorTimes>& processors);
+PerfObjectDescription ProcessorObject(const std::vector<ProcessorTimes>& processors);
 
 }  // namespace zelvo::platform

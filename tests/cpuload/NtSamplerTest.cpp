@@ -10,7 +10,7 @@
 using namespace kelcpu;
 using namespace zelvo::testing;
 using zelvo::platform::BuildPerfData;
-using zelvo::platform::PerfObjectSpec;
+using zelvo::platform::PerfObjectDescription;
 
 namespace {
 
@@ -120,14 +120,14 @@ TEST(NtSampler, OneSampleStreamServesEveryProcessor) {
 
 struct LayoutCase {
   const char* what;
-  std::vector<PerfObjectSpec> before;
-  std::vector<PerfObjectSpec> after;  // the idle counter of processor 0 moved a quarter second
+  std::vector<PerfObjectDescription> before;
+  std::vector<PerfObjectDescription> after;  // the idle counter of processor 0 moved a quarter second
 };
 
 TEST(NtSampler, FindsTheProcessorObjectAndIdleCounterWhereverTheyLie) {
-  const std::vector<zelvo::platform::PerfCounterSpec> idleFirst{{6, 0}, {142, 0}};
-  const std::vector<zelvo::platform::PerfCounterSpec> idleLast{{142, 0}, {144, 0}, {6, 0}};
-  const PerfObjectSpec other{2, {{10, 0}, {6, 0}}, {{u"x", {kSecond, kSecond}}}};  // a counter 6 of another object
+  const std::vector<zelvo::platform::PerfCounterDescription> idleFirst{{6, 0}, {142, 0}};
+  const std::vector<zelvo::platform::PerfCounterDescription> idleLast{{142, 0}, {144, 0}, {6, 0}};
+  const PerfObjectDescription other{2, {{10, 0}, {6, 0}}, {{u"x", {kSecond, kSecond}}}};  // a counter 6 of another object
   const LayoutCase cases[] = {
       {"idle counter first", {{238, idleFirst, {{u"0", {0, 0}}}}}, {{238, idleFirst, {{u"0", {kSecond / 4, 0}}}}}},
       {"idle counter after two others",

@@ -12,7 +12,7 @@ using namespace zelvo::testing;
 using zelvo::platform::BuildPerfData;
 using zelvo::platform::kVerPlatformWin32Nt;
 using zelvo::platform::kVerPlatformWin32Windows;
-using zelvo::platform::PerfObjectSpec;
+using zelvo::platform::PerfObjectDescription;
 
 namespace {
 
@@ -24,8 +24,8 @@ struct ErrorCase {
 };
 
 TEST(SamplerErrors, EachMessageExactly) {
-  const PerfObjectSpec system{2, {{10, 0}}, {}};
-  const PerfObjectSpec processorWithoutIdle{238, {{142, 0}, {144, 0}}, {{u"0", {1, 2}}}};
+  const PerfObjectDescription system{2, {{10, 0}}, {}};
+  const PerfObjectDescription processorWithoutIdle{238, {{142, 0}, {144, 0}}, {{u"0", {1, 2}}}};
   const ErrorCase cases[] = {
       {"Can't get the Windows version", kVerPlatformWin32Nt,
        [](TSimulatedPerformanceRegistry& r) { r.FailVersionQuery(); },
@@ -63,7 +63,7 @@ TEST(SamplerErrors, EachMessageExactly) {
 
 TEST(SamplerErrors, FailedFirstSampleLeavesNoInstanceCount) {
   SamplerMachine m;
-  m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {PerfObjectSpec{2, {{10, 0}}, {}}}}));
+  m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {PerfObjectDescription{2, {{10, 0}}, {}}}}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {0, 0}));
   EXPECT_NE(ErrorOf([] { TakeLoadSample(); }), "(no error)");
   EXPECT_EQ(LoadInstanceCount(), -1);

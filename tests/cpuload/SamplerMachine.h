@@ -13,7 +13,7 @@
 
 namespace zelvo::testing {
 
-using platform::PerfDataSpec;
+using platform::PerfDataDescription;
 using platform::PerfObjectPlaces;
 using platform::ProcessorTimes;
 using platform::TSimulatedPerformanceRegistry;
@@ -29,7 +29,7 @@ inline std::vector<uint8_t> ProcessorBlock(int64_t time, const std::vector<int64
     const std::string name = i + 1 == idle.size() ? "_Total" : std::to_string(i);
     times.push_back({std::u16string(name.begin(), name.end()), idle[i], 0, 0});
   }
-  return platform::BuildPerfData(PerfDataSpec{time, u"SIMULATED", {platform::ProcessorObject(times)}}, places);
+  return platform::BuildPerfData(PerfDataDescription{time, u"SIMULATED", {platform::ProcessorObject(times)}}, places);
 }
 
 template <class T>

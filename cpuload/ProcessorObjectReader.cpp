@@ -22,7 +22,7 @@ class BlockReader {
     T record;
     if (!ReadRecord(data_, offset, record))
       RaiseLoadError(Format(LoadStr(StrId::LoadDataOutside),
-                                      {LoadStr(part), static_cast<int64_t>(offset), static_cast<int64_t>(data_.size())}));
+                            {LoadStr(part), static_cast<int64_t>(offset), static_cast<int64_t>(data_.size())}));
     return record;
   }
 
@@ -30,8 +30,8 @@ class BlockReader {
   template <class T>
   static void CheckStep(uint64_t offset, uint32_t length, StrId part) {
     if (length < sizeof(T))
-      RaiseLoadError(Format(LoadStr(StrId::LoadDataShortLength),
-                                      {LoadStr(part), static_cast<int64_t>(offset), int64_t{length}}));
+      RaiseLoadError(
+          Format(LoadStr(StrId::LoadDataShortLength), {LoadStr(part), static_cast<int64_t>(offset), int64_t{length}}));
   }
 
  private:

@@ -38,7 +38,8 @@ struct PerfObjectPlaces {
   std::vector<uint32_t> CounterBlocks;
 };
 
-std::vector<uint8_t> BuildPerfData(const PerfDataDescription& description, std::vector<PerfObjectPlaces>* places = nullptr);
+std::vector<uint8_t> BuildPerfData(const PerfDataDescription& description,
+                                   std::vector<PerfObjectPlaces>* places = nullptr);
 
 // The processor object: the idle-time counter and the user and privileged times, one instance per
 // named processor.

@@ -51,8 +51,7 @@ class IPerformanceRegistry : public IInterface {
   virtual bool GetVersionEx(OsVersionInfo& info) = 0;
   // Reads a value of HKEY_PERFORMANCE_DATA into `buffer`; `size` goes out as the bytes returned.
   // kErrorMoreData when the answer does not fit: nothing is returned then.
-  virtual int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer,
-                                        uint32_t& size) = 0;
+  virtual int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) = 0;
   // Opens a key under HKEY_DYN_DATA; empty when it cannot be opened.
   virtual Ref<IDynDataKey> OpenDynDataKey(std::string_view path, uint32_t access) = 0;
 };

@@ -20,8 +20,8 @@ std::string_view NextField(std::string_view& line) {
 }
 
 // The processor fields in the order the file gives them; later fields are optional.
-constexpr uint64_t ProcStatCpu::*kFields[] = {&ProcStatCpu::User,   &ProcStatCpu::Nice, &ProcStatCpu::System,
-                                              &ProcStatCpu::Idle,   &ProcStatCpu::IoWait, &ProcStatCpu::Irq,
+constexpr uint64_t ProcStatCpu::*kFields[] = {&ProcStatCpu::User,    &ProcStatCpu::Nice,   &ProcStatCpu::System,
+                                              &ProcStatCpu::Idle,    &ProcStatCpu::IoWait, &ProcStatCpu::Irq,
                                               &ProcStatCpu::SoftIrq, &ProcStatCpu::Steal};
 
 bool ParseCpuLine(std::string_view line, ProcStatCpu& cpu) {

@@ -16,7 +16,10 @@ class TSimulatedPerformanceRegistry::TKey final : public TInterfacedObject<IDynD
   TKey(Ref<TSimulatedPerformanceRegistry> owner, std::string path, uint32_t access)
       : owner_(std::move(owner)), path_(std::move(path)) {
     ++owner_->openKeys_;
-    owner_->keyLog_.push_back("open " + path_ + (access == kKeyAllAccess ? " all" : access == kKeyRead ? " read" : " other"));
+    owner_->keyLog_.push_back("open " + path_ +
+                              (access == kKeyAllAccess ? " all"
+                               : access == kKeyRead    ? " read"
+                                                       : " other"));
   }
   ~TKey() override {
     --owner_->openKeys_;

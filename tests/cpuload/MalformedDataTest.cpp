@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "SamplerMachine.h"
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorUsage.h"
-#include "SamplerMachine.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "SamplerMachine.h"
 #include "cpu/KelCpu.h"
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorLoads.h"
 #include "cpuload/ProcessorUsage.h"
 #include "platform/PerfDataLayout.h"
-#include "SamplerMachine.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;
@@ -111,7 +111,7 @@ TEST(NtSampler, OneSampleStreamServesEveryProcessor) {
   // The monitor alternates: each call's value covers the time since the call before it.
   SamplerMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
-  m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, 0}));       // 0 idle, 1 busy
+  m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, 0}));                    // 0 idle, 1 busy
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + 2 * kSecond, {kSecond * 3 / 2, kSecond}));  // 0 half busy
   TakeLoadSample();
   EXPECT_EQ(ProcessorLoadPercent(1), 100);
@@ -127,7 +127,8 @@ struct LayoutCase {
 TEST(NtSampler, FindsTheProcessorObjectAndIdleCounterWhereverTheyLie) {
   const std::vector<zelvo::platform::PerfCounterDescription> idleFirst{{6, 0}, {142, 0}};
   const std::vector<zelvo::platform::PerfCounterDescription> idleLast{{142, 0}, {144, 0}, {6, 0}};
-  const PerfObjectDescription other{2, {{10, 0}, {6, 0}}, {{u"x", {kSecond, kSecond}}}};  // a counter 6 of another object
+  const PerfObjectDescription other{
+      2, {{10, 0}, {6, 0}}, {{u"x", {kSecond, kSecond}}}};  // a counter 6 of another object
   const LayoutCase cases[] = {
       {"idle counter first", {{238, idleFirst, {{u"0", {0, 0}}}}}, {{238, idleFirst, {{u"0", {kSecond / 4, 0}}}}}},
       {"idle counter after two others",
@@ -161,8 +162,8 @@ struct PercentCase {
 };
 
 TEST(NtSampler, PercentTruncatesTowardZero) {
-  const PercentCase cases[] = {{0.999, 99}, {1.0, 100}, {0.0, 0}, {-0.001, 0}, {-0.019, -1}, {0.5049, 50},
-                               {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
+  const PercentCase cases[] = {{0.999, 99},  {1.0, 100},   {0.0, 0},           {-0.001, 0},
+                               {-0.019, -1}, {0.5049, 50}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
   for (const PercentCase& c : cases) EXPECT_EQ(LoadPercentOf(c.fraction), c.percent) << c.fraction;
 }
 

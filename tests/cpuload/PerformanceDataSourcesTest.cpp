@@ -33,16 +33,16 @@ TEST(SystemTimeConversion, KnownDatesBothWays) {
     ASSERT_TRUE(SystemTimeToFileTime(c.time, ft));
     EXPECT_EQ(ft, c.fileTime);
     const SYSTEMTIME back = FileTimeToSystemTime(c.fileTime);
-    EXPECT_EQ(std::memcmp(&back, &c.time, sizeof back), 0) << back.wYear << "-" << back.wMonth << "-" << back.wDay
-                                                           << " weekday " << back.wDayOfWeek;
+    EXPECT_EQ(std::memcmp(&back, &c.time, sizeof back), 0)
+        << back.wYear << "-" << back.wMonth << "-" << back.wDay << " weekday " << back.wDayOfWeek;
   }
 }
 
 TEST(SystemTimeConversion, FieldsOutOfRangeAreRefused) {
   const SYSTEMTIME cases[] = {
-      {1600, 12, 0, 31, 0, 0, 0, 0}, {1900, 2, 0, 29, 0, 0, 0, 0}, {2001, 0, 0, 1, 0, 0, 0, 0},
-      {2001, 13, 0, 1, 0, 0, 0, 0},  {2001, 4, 0, 31, 0, 0, 0, 0}, {2001, 1, 0, 0, 0, 0, 0, 0},
-      {2001, 1, 0, 1, 24, 0, 0, 0},  {2001, 1, 0, 1, 0, 60, 0, 0}, {2001, 1, 0, 1, 0, 0, 60, 0},
+      {1600, 12, 0, 31, 0, 0, 0, 0},  {1900, 2, 0, 29, 0, 0, 0, 0}, {2001, 0, 0, 1, 0, 0, 0, 0},
+      {2001, 13, 0, 1, 0, 0, 0, 0},   {2001, 4, 0, 31, 0, 0, 0, 0}, {2001, 1, 0, 0, 0, 0, 0, 0},
+      {2001, 1, 0, 1, 24, 0, 0, 0},   {2001, 1, 0, 1, 0, 60, 0, 0}, {2001, 1, 0, 1, 0, 0, 60, 0},
       {2001, 1, 0, 1, 0, 0, 0, 1000},
   };
   for (const SYSTEMTIME& t : cases) {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "SamplerMachine.h"
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorUsage.h"
 #include "platform/PerfDataBuilder.h"
-#include "SamplerMachine.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;
@@ -34,7 +34,9 @@ TEST(SamplerErrors, EachMessageExactly) {
          LoadSamplerInitialise();
        }},
       {"Unable to locate the \"Processor\" performance object", kVerPlatformWin32Nt,
-       [&](TSimulatedPerformanceRegistry& r) { r.PushBlock(BuildPerfData({kJune2003, u"M", {system}})); },
+       [&](TSimulatedPerformanceRegistry& r) {
+         r.PushBlock(BuildPerfData({kJune2003, u"M", {system}}));
+       },
        [] { TakeLoadSample(); }},
       {"Unable to locate the \"% of CPU usage\" performance counter", kVerPlatformWin32Nt,
        [&](TSimulatedPerformanceRegistry& r) {
@@ -42,7 +44,9 @@ TEST(SamplerErrors, EachMessageExactly) {
        },
        [] { TakeLoadSample(); }},
       {"CPU index out of bounds", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) { r.PushBlock(ProcessorBlock(kJune2003, {0, 0})); },
+       [](TSimulatedPerformanceRegistry& r) {
+         r.PushBlock(ProcessorBlock(kJune2003, {0, 0}));
+       },
        [] { ProcessorLoadPercent(2); }},
       {"CPU index out of bounds", kVerPlatformWin32Windows, [](TSimulatedPerformanceRegistry&) {},
        [] { ProcessorLoadFraction(-1); }},

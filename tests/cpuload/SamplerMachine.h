@@ -18,8 +18,8 @@ using platform::PerfObjectPlaces;
 using platform::ProcessorTimes;
 using platform::TSimulatedPerformanceRegistry;
 
-constexpr int64_t kSecond = 10'000'000;                    // in 100-ns units
-constexpr int64_t kJune2003 = 126'988'992'000'000'000;     // 2003-06-01 00:00, a collection time
+constexpr int64_t kSecond = 10'000'000;                 // in 100-ns units
+constexpr int64_t kJune2003 = 126'988'992'000'000'000;  // 2003-06-01 00:00, a collection time
 
 // The processor object alone, one instance per idle counter, the last one named "_Total".
 inline std::vector<uint8_t> ProcessorBlock(int64_t time, const std::vector<int64_t>& idle,

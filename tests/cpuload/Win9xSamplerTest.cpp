@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SamplerMachine.h"
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorLoads.h"
 #include "cpuload/ProcessorUsage.h"
-#include "SamplerMachine.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;
@@ -31,10 +31,16 @@ TEST(Win9xSampler, StatisticsAreStartedOnceAndStoppedAtFinalisation) {
   LoadSamplerFinalise();
   EXPECT_EQ(m.Registry().OpenKeys(), 0);
   const std::vector<std::string> expected = {
-      "open PerfStats\\StartStat all", "read PerfStats\\StartStat KERNEL\\CPUUsage", "close PerfStats\\StartStat",
-      "open PerfStats\\StatData read", "read PerfStats\\StatData KERNEL\\CPUUsage",
-      "read PerfStats\\StatData KERNEL\\CPUUsage", "close PerfStats\\StatData",
-      "open PerfStats\\StopStat all", "read PerfStats\\StopStat KERNEL\\CPUUsage", "close PerfStats\\StopStat",
+      "open PerfStats\\StartStat all",
+      "read PerfStats\\StartStat KERNEL\\CPUUsage",
+      "close PerfStats\\StartStat",
+      "open PerfStats\\StatData read",
+      "read PerfStats\\StatData KERNEL\\CPUUsage",
+      "read PerfStats\\StatData KERNEL\\CPUUsage",
+      "close PerfStats\\StatData",
+      "open PerfStats\\StopStat all",
+      "read PerfStats\\StopStat KERNEL\\CPUUsage",
+      "close PerfStats\\StopStat",
   };
   EXPECT_EQ(m.Registry().KeyLog(), expected);
 }

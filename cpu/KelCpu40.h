@@ -29,3 +29,4 @@
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
 #include "cpu/VendorTable.h"
+#include "cpuload/ProcessorUsage.h"

@@ -6,6 +6,7 @@
 #include "cpu/ProcessorName.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
+#include "cpuload/ProcessorUsage.h"
 
 namespace kelcpu {
 
@@ -22,6 +23,7 @@ Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessor
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
   return Make<IProcessorSignature, TProcessorSignature>(index_);
 }
+Ref<IProcessorUsage> TProcessorInformation::Usage() const { return Make<IProcessorUsage, TProcessorUsage>(index_); }
 Ref<IProcessorVendor> TProcessorInformation::Vendor() const { return Make<IProcessorVendor, TProcessorVendor>(index_); }
 
 }  // namespace kelcpu

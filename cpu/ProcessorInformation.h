@@ -10,6 +10,7 @@ class IProcessorCpuid;
 class IProcessorFeatures;
 class IProcessorName;
 class IProcessorSignature;
+class IProcessorUsage;
 class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
@@ -20,6 +21,7 @@ class IProcessorInformation : public IInterface {
   virtual Ref<IProcessorFeatures> Features() const = 0;
   virtual Ref<IProcessorName> Name() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
+  virtual Ref<IProcessorUsage> Usage() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
 
@@ -31,6 +33,7 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorFeatures> Features() const override;
   Ref<IProcessorName> Name() const override;
   Ref<IProcessorSignature> Signature() const override;
+  Ref<IProcessorUsage> Usage() const override;
   Ref<IProcessorVendor> Vendor() const override;
 
  private:

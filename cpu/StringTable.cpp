@@ -121,6 +121,23 @@ constexpr StrEntry kStrings[] = {
     // -- speed: add rating texts here --
     // -- serial number and errata: add texts here --
     // -- usage sampler: add messages here --
+    {StrId::LoadNoVersion, "Can't get the Windows version"},
+    {StrId::LoadNoProcessorObject, "Unable to locate the \"Processor\" performance object"},
+    {StrId::LoadNoUsageCounter, "Unable to locate the \"% of CPU usage\" performance counter"},
+    {StrId::LoadIndexOutOfBounds, "CPU index out of bounds"},
+    {StrId::LoadCannotStartMonitoring, "Unable to start performance monitoring"},
+    {StrId::LoadCannotReadData, "Unable to read performance data"},
+    {StrId::LoadQueryFailed, "The performance data could not be read (error %d)"},
+    {StrId::LoadDataOutside, "Malformed performance data: the %s at offset %d lies outside the %d bytes returned"},
+    {StrId::LoadDataShortLength,
+     "Malformed performance data: the %s at offset %d gives a length of %d, shorter than the record itself"},
+    {StrId::LoadDataBadTime, "Malformed performance data: the collection time is not a valid date"},
+    {StrId::LoadPartDataBlock, "data block header"},
+    {StrId::LoadPartObject, "object type"},
+    {StrId::LoadPartCounter, "counter definition"},
+    {StrId::LoadPartInstance, "instance definition"},
+    {StrId::LoadPartCounterBlock, "counter block"},
+    {StrId::LoadPartCounterValue, "counter value"},
 };
 
 constexpr bool InIdOrder() {

@@ -121,6 +121,22 @@ enum class StrId : uint16_t {
   // -- speed: add rating texts here --
   // -- serial number and errata: add texts here --
   // -- usage sampler: add messages here --
+  LoadNoVersion,
+  LoadNoProcessorObject,
+  LoadNoUsageCounter,
+  LoadIndexOutOfBounds,
+  LoadCannotStartMonitoring,
+  LoadCannotReadData,
+  LoadQueryFailed,
+  LoadDataOutside,
+  LoadDataShortLength,
+  LoadDataBadTime,
+  LoadPartDataBlock,
+  LoadPartObject,
+  LoadPartCounter,
+  LoadPartInstance,
+  LoadPartCounterBlock,
+  LoadPartCounterValue,
   Count
 };
 

@@ -85,3 +85,7 @@ foreach(case "intel-pentium-ii-dixon.txt|Intel Mobile Pentium II" "intel-celeron
     expect_match("${out}" "Name: +${name}  \\(from the model tables\\)" "${dump}")
   endif()
 endforeach()
+
+# The load: one whole percentage per processor, total last.
+run(0 --json --no-speed)
+expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")

@@ -4,10 +4,12 @@
 #include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorErrata.h"
 #include "cpu/ProcessorFeatures.h"
+#include "cpu/ProcessorName.h"
 #include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorSpeedInformation.h"
 #include "cpu/ProcessorVendor.h"
+#include "cpuload/ProcessorUsage.h"
 
 namespace kelcpu {
 
@@ -20,6 +22,8 @@ Ref<IProcessorFeatures> TProcessorInformation::Features() const {
   return Make<IProcessorFeatures, TProcessorFeatures>(index_);
 }
 
+Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
+
 Ref<IProcessorSerial> TProcessorInformation::Serial() const { return Make<IProcessorSerial, TProcessorSerial>(index_); }
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
@@ -28,6 +32,7 @@ Ref<IProcessorSignature> TProcessorInformation::Signature() const {
 Ref<IProcessorSpeedInformation> TProcessorInformation::Speed() const {
   return Make<IProcessorSpeedInformation, TProcessorSpeedInformation>(index_);
 }
+Ref<IProcessorUsage> TProcessorInformation::Usage() const { return Make<IProcessorUsage, TProcessorUsage>(index_); }
 Ref<IProcessorVendor> TProcessorInformation::Vendor() const { return Make<IProcessorVendor, TProcessorVendor>(index_); }
 
 }  // namespace kelcpu

@@ -9,9 +9,11 @@ class IProcessorCache;
 class IProcessorCpuid;
 class IProcessorErrata;
 class IProcessorFeatures;
+class IProcessorName;
 class IProcessorSerial;
 class IProcessorSignature;
 class IProcessorSpeedInformation;
+class IProcessorUsage;
 class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
@@ -21,9 +23,11 @@ class IProcessorInformation : public IInterface {
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
   virtual Ref<IProcessorErrata> Errata() const = 0;
   virtual Ref<IProcessorFeatures> Features() const = 0;
+  virtual Ref<IProcessorName> Name() const = 0;
   virtual Ref<IProcessorSerial> Serial() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
   virtual Ref<IProcessorSpeedInformation> Speed() const = 0;
+  virtual Ref<IProcessorUsage> Usage() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
 
@@ -34,10 +38,12 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorCpuid> Cpuid() const override;
   Ref<IProcessorErrata> Errata() const override;
   Ref<IProcessorFeatures> Features() const override;
+  Ref<IProcessorName> Name() const override;
   Ref<IProcessorSerial> Serial() const override;
   Ref<IProcessorSignature> Signature() const override;
   // Measures anew: blocks for about 200 ms.
   Ref<IProcessorSpeedInformation> Speed() const override;
+  Ref<IProcessorUsage> Usage() const override;
   Ref<IProcessorVendor> Vendor() const override;
 
  private:

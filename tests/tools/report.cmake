@@ -89,3 +89,14 @@ endforeach()
 # The load: one whole percentage per processor, total last.
 run(0 --json --no-speed)
 expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")
+
+# A replayed Athlon XP at a simulated 1800 MHz is rated; serial numbers show where the processor has one.
+if(EXISTS ${DUMPS}/amd-athlon-xp-2200+.txt)
+  run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
+  expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1800 MHz\\), rated 2200\\+" "rating")
+endif()
+if(EXISTS ${DUMPS}/intel-pentium-iii-katmai-dual.txt)
+  run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)
+  expect_match("${out}" "\"serial\": \\{\"available\": true, \"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
+endif()
+run(2 --clock 0 --dump x)

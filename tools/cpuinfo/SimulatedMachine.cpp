@@ -1,12 +1,14 @@
 #include "SimulatedMachine.h"
 
+#include "cpu/KelCpuLibrary.h"
+#include "platform/SimulatedClock.h"
+
 namespace cpuinfo {
 
-SimulatedMachine::SimulatedMachine(std::vector<zelvo::platform::CpuidTable> processors, uint32_t)
+SimulatedMachine::SimulatedMachine(std::vector<zelvo::platform::CpuidTable> processors, uint32_t clockMhz)
     : cpus_(zelvo::Make<zelvo::platform::ICpuHost, zelvo::platform::TSimulatedCpus>(std::move(processors))) {
+  if (clockMhz) clock_.emplace(zelvo::Make<zelvo::platform::IClock, zelvo::platform::TSimulatedClock>(clockMhz));
   kelcpu::KelCpuReload();
 }
-
-SimulatedMachine::~SimulatedMachine() = default;
 
 }  // namespace cpuinfo

@@ -2,9 +2,10 @@
 // A machine replayed from a dump, in place of the real one while the report runs.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "cpu/KelCpuLibrary.h"
+#include "platform/Clock.h"
 #include "platform/SimulatedCpus.h"
 
 namespace cpuinfo {
@@ -13,10 +14,10 @@ class SimulatedMachine {
  public:
   // clockMhz: the time-stamp counter's rate; 0 keeps the real clock.
   SimulatedMachine(std::vector<zelvo::platform::CpuidTable> processors, uint32_t clockMhz);
-  ~SimulatedMachine();
 
  private:
   zelvo::platform::ScopedService<zelvo::platform::ICpuHost> cpus_;
+  std::optional<zelvo::platform::ScopedService<zelvo::platform::IClock>> clock_;
 };
 
 }  // namespace cpuinfo

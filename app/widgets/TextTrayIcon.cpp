@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 
+#include "app/widgets/LineBreaks.h"
 #include "app/widgets/WindowFlag.h"
 
 namespace zelvo {
@@ -78,8 +79,9 @@ void TTextTrayIcon::Redraw() {
 
 void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon,
                                 int seconds) {
-  const TBalloon b = MakeBalloon(title, text, icon, seconds);
-  tray_.showMessage(b.title, b.text, b.icon, b.timeoutMs);
+  lastBalloon_ = MakeBalloon(title, text, icon, seconds);
+  const TBalloon& b = lastBalloon_;
+  tray_.showMessage(b.title, ShownLines(b.text), b.icon, b.timeoutMs);
 }
 
 void TTextTrayIcon::ShowMainWindow() {

@@ -8,7 +8,9 @@ namespace kelcpu {
 class IProcessorCache;
 class IProcessorCpuid;
 class IProcessorFeatures;
+class IProcessorName;
 class IProcessorSignature;
+class IProcessorUsage;
 class IProcessorVendor;
 
 class IProcessorInformation : public IInterface {
@@ -17,7 +19,9 @@ class IProcessorInformation : public IInterface {
   virtual Ref<IProcessorCache> Cache() const = 0;
   virtual Ref<IProcessorCpuid> Cpuid() const = 0;
   virtual Ref<IProcessorFeatures> Features() const = 0;
+  virtual Ref<IProcessorName> Name() const = 0;
   virtual Ref<IProcessorSignature> Signature() const = 0;
+  virtual Ref<IProcessorUsage> Usage() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
 };
 
@@ -27,7 +31,9 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorCache> Cache() const override;
   Ref<IProcessorCpuid> Cpuid() const override;
   Ref<IProcessorFeatures> Features() const override;
+  Ref<IProcessorName> Name() const override;
   Ref<IProcessorSignature> Signature() const override;
+  Ref<IProcessorUsage> Usage() const override;
   Ref<IProcessorVendor> Vendor() const override;
 
  private:

@@ -50,7 +50,10 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
     };
   }
 
-  void YieldTimeSlice() override { sched_yield(); }
+  // The library yields after pinning so that the thread gets onto its new processor. Linux moves
+  // a thread that narrows its own affinity before sched_setaffinity returns, so giving the rest
+  // of the time slice away would only cost a trip through the scheduler.
+  void YieldTimeSlice() override {}
 };
 
 }  // namespace

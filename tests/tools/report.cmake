@@ -26,6 +26,7 @@ list(FILTER dumps EXCLUDE REGEX "README")
 foreach(dump ${dumps})
   run(0 --dump ${dump} --no-speed --no-load)
   expect_match("${out}" "Vendor: +[A-Za-z]" "${dump}")
+  expect_match("${out}" "Name: +[A-Za-z]" "${dump}")
   run(0 --dump ${dump} --json --no-speed --no-load)
   expect_match("${out}" "\"vendor\": \\{\"index\": [1-9]" "${dump}")
 endforeach()
@@ -60,3 +61,31 @@ run(0 --system --no-speed --no-load)
 expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
 run(0 --json --system --no-speed --no-load)
 expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")
+
+# Level-2 caches from leaf-2 descriptors of real processors.
+foreach(case "intel-pentium-ii-dixon.txt|256.0 Kb" "intel-celeron-coppermine.txt|128.0 Kb"
+             "intel-pentium-iii-katmai-dual.txt|512.0 Kb")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 dump)
+  list(GET parts 1 size)
+  if(EXISTS ${DUMPS}/${dump})
+    run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
+    expect_match("${out}" "Level 2: +${size}, 4-Way, 32-byte lines" "${dump}")
+  endif()
+endforeach()
+
+# Processors without a brand string are named from the model tables.
+foreach(case "intel-pentium-ii-dixon.txt|Intel Mobile Pentium II" "intel-celeron-coppermine.txt|Intel Celeron"
+             "intel-pentium-iii-katmai-dual.txt|Intel Pentium III" "amd-k5-pr100.txt|AMD K5")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 dump)
+  list(GET parts 1 name)
+  if(EXISTS ${DUMPS}/${dump})
+    run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
+    expect_match("${out}" "Name: +${name}  \\(from the model tables\\)" "${dump}")
+  endif()
+endforeach()
+
+# The load: one whole percentage per processor, total last.
+run(0 --json --no-speed)
+expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")

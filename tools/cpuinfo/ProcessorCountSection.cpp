@@ -12,11 +12,13 @@ const RegisterSection kProcessorCount{{
     [](kelcpu::ProcessorIndex) {
       Json j = Json::MakeObject();
       j.Add("available", kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value());
+      j.Add("logical", kelcpu::KelCpuInstance().ProcessorCount()->Logical()->Value());
       return j;
     },
     [](kelcpu::ProcessorIndex, TextReport& t) {
       t.Heading("Machine");
-      t.Line("Processors", kelcpu::KelCpuInstance().ProcessorCount()->Available()->AsDecimal());
+      auto count = kelcpu::KelCpuInstance().ProcessorCount();
+      t.Line("Processors", count->Available()->AsDecimal() + " (logical: " + count->Logical()->AsDecimal() + ")");
     },
 }};
 

@@ -16,6 +16,7 @@ struct ReportOptions {
   bool speed = true;
   bool load = true;
   bool system = false;
+  bool replay = false;  // a dump stands in for this machine's processors
 };
 
 // Text for people: a heading, then label and value lines aligned on the labels.

@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "  --save FILE   write this machine's raw CPUID dump to FILE and stop\n"
     "  --json        one JSON object instead of text\n"
     "  --no-speed    skip the clock-speed measurement (about 200 ms a processor)\n"
-    "  --no-load     skip the processor load (two samples 500 ms apart)\n"
+    "  --no-load     skip the processor load (two samples 500 ms apart; never with --dump)\n"
     "  --system      add the system-information section\n"
     "  --help        this text\n"
     "  --version     the program's version\n";
@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   try {
     std::optional<cpuinfo::SimulatedMachine> replay;
     if (args.dump) replay.emplace(zelvo::platform::ReadCpuidDump(*args.dump), args.clockMhz.value_or(0));
+    args.report.replay = args.dump.has_value();
     kelcpu::TKelCpuLibrary library;
 
     if (args.save) {

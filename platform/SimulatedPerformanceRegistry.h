@@ -1,0 +1,60 @@
+#pragma once
+// A machine whose performance data is scripted sample by sample: NT blocks answered in turn, 9x
+// usage readings answered in turn, and a log of every key opened, read and closed.
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/PerformanceRegistry.h"
+
+namespace zelvo::platform {
+
+class TSimulatedPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {
+ public:
+  explicit TSimulatedPerformanceRegistry(uint32_t platformId = kVerPlatformWin32Nt) : platformId_(platformId) {}
+
+  bool GetVersionEx(OsVersionInfo& info) override;
+  int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override;
+  Ref<IDynDataKey> OpenDynDataKey(std::string_view path, uint32_t access) override;
+
+  void FailVersionQuery() { versionFails_ = true; }
+
+  // NT: the next answer to a query that returns data. A block that does not fit the caller's
+  // buffer is answered with kErrorMoreData and stays next. The last answer repeats.
+  void PushBlock(std::vector<uint8_t> block) { answers_.push_back({kErrorSuccess, std::move(block)}); }
+  // NT: a query that fails with `code`, leaving the caller's buffer as it was.
+  void PushFailure(int32_t code) { answers_.push_back({code, {}}); }
+  // The buffer size offered by every performance query, in order, and the value names asked.
+  const std::vector<uint32_t>& OfferedSizes() const { return offered_; }
+  const std::vector<std::string>& ValueNames() const { return valueNames_; }
+
+  // 9x: a key under HKEY_DYN_DATA that cannot be opened.
+  void RemoveKey(std::string path) { missing_.insert(std::move(path)); }
+  // 9x: the next "KERNEL\CPUUsage" reading of "PerfStats\StatData"; the last one repeats.
+  void PushUsage(uint32_t percent) { usages_.push_back(percent); }
+  // "open <path> all|read|other" (the access asked), "read <path> <value>", "close <path>", in order.
+  const std::vector<std::string>& KeyLog() const { return keyLog_; }
+  int OpenKeys() const { return openKeys_; }
+
+ private:
+  class TKey;
+  struct Answer {
+    int32_t code;
+    std::vector<uint8_t> block;
+  };
+
+  uint32_t platformId_;
+  bool versionFails_ = false;
+  std::deque<Answer> answers_;
+  std::vector<uint32_t> offered_;
+  std::vector<std::string> valueNames_;
+  std::set<std::string> missing_;
+  std::deque<uint32_t> usages_;
+  std::vector<std::string> keyLog_;
+  int openKeys_ = 0;
+};
+
+}  // namespace zelvo::platform

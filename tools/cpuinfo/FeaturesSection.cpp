@@ -1,0 +1,76 @@
+#include "ReportSection.h"
+#include "cpu/KelCpu40.h"
+
+namespace cpuinfo {
+namespace {
+
+using SetGetter = kelcpu::Ref<kelcpu::ICpuFeatureSet> (kelcpu::IProcessorFeatures::*)() const;
+
+struct SetRow {
+  const char* key;
+  const char* label;
+  SetGetter get;
+};
+
+constexpr SetRow kSets[] = {
+    {"standard", "Standard features", &kelcpu::IProcessorFeatures::Standard},
+    {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended},
+    {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended},
+    {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement},
+};
+
+// Every bit the set's definition knows for this processor, in bit order.
+template <class Visit>
+void KnownBits(const kelcpu::ICpuFeatureSet& set, Visit visit) {
+  for (uint8_t bit = 0; bit < 32; ++bit) {
+    auto f = set.ByBit(bit);
+    if (f->BitIndex() != 255) visit(bit, *f);
+  }
+}
+
+const RegisterSection kFeatures{{
+    50,
+    SectionScope::Processor,
+    "features",
+    Always,
+    [](kelcpu::ProcessorIndex i) {
+      auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
+      Json j = Json::MakeObject();
+      for (const SetRow& r : kSets) {
+        auto set = ((*features).*r.get)();
+        Json& s = j.Add(r.key, Json::MakeObject());
+        s.Add("available", set->Available()->Value());
+        s.Add("count", set->Count()->Value());
+        Json& bits = s.Add("bits", Json::MakeArray());
+        KnownBits(*set, [&](uint8_t bit, const kelcpu::ICpuFeature& f) {
+          Json& b = bits.Push(Json::MakeObject());
+          b.Add("bit", uint32_t{bit});
+          b.Add("name", f.ShortName());
+          b.Add("description", f.Description());
+          b.Add("present", f.Present()->Value());
+        });
+      }
+      return j;
+    },
+    [](kelcpu::ProcessorIndex i, TextReport& t) {
+      auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
+      for (const SetRow& r : kSets) {
+        auto set = ((*features).*r.get)();
+        if (!set->Available()->Value()) {
+          t.Line(r.label, "none");
+          continue;
+        }
+        std::vector<std::string> lines(1);
+        KnownBits(*set, [&](uint8_t, const kelcpu::ICpuFeature& f) {
+          if (!f.Present()->Value()) return;
+          if (lines.back().size() + f.ShortName().size() > 60) lines.emplace_back();
+          lines.back() += (lines.back().empty() ? "" : " ") + f.ShortName();
+        });
+        if (lines.front().empty()) lines.front() = "(none of the known ones)";
+        t.Block(r.label, lines);
+      }
+    },
+}};
+
+}  // namespace
+}  // namespace cpuinfo

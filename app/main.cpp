@@ -9,10 +9,12 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "cpu/KelCpuLibrary.h"
+#include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
 
 int main(int argc, char** argv) {
   // The modules start in this order and end in the reverse one.
+  kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;
   zelvo::sysinfo::GetArchitecture();
 

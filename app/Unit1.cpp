@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -302,8 +301,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     return;
   }
   QWidget::closeEvent(e);
-  // A tool window's closing does not end the event loop by itself.
-  QCoreApplication::exit(0);
+  emit Closed();
 }
 
 void TForm1::showEvent(QShowEvent* e) {

@@ -103,6 +103,11 @@ class TForm1 : public QWidget {
   // Setting the state the window already has does nothing.
   void SetStayOnTop(bool on);
 
+ signals:
+  // The window has closed after saving its position. A tool window's closing does not end the
+  // event loop by itself, so the program entry ends it on this.
+  void Closed();
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

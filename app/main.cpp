@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   }
   zelvo::TForm2 form2(form1.get());
   zelvo::ConnectMonitorSources(*form1, form2);
+  QObject::connect(form1.get(), &zelvo::TForm1::Closed, &app, [] { QCoreApplication::exit(0); });
   form1->show();
   return QApplication::exec();
 }

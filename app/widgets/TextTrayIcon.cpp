@@ -107,8 +107,15 @@ void TTextTrayIcon::HideTaskbarButton() {
 bool TTextTrayIcon::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange && minimizeToTray_ &&
       mainWindow_->isMinimized()) {
-    HideMainWindow();
-    emit MinimizeToTrayDone();
+    // After the event: showing a window minimised sets the state first and shows it after.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!mainWindow_ || !mainWindow_->isMinimized()) return;
+          HideMainWindow();
+          emit MinimizeToTrayDone();
+        },
+        Qt::QueuedConnection);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -34,8 +35,9 @@ constexpr std::int64_t kLoadInterval = zelvo::testing::kSecond;
 // Runs `act` on the first visible top-level widget of type W that `which` accepts, as soon as
 // one shows (from inside a modal dialog's own loop). Closes whatever is modal and fails the test
 // when none shows within a few seconds, so a missing dialog cannot hang the test.
+// The returned timer may be deleted to give up waiting.
 template <class W>
-void WhenShown(std::function<void(W*)> act, std::function<bool(W*)> which = {}) {
+QPointer<QTimer> WhenShown(std::function<void(W*)> act, std::function<bool(W*)> which = {}) {
   auto* timer = new QTimer;
   auto polls = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [=] {
@@ -56,6 +58,7 @@ void WhenShown(std::function<void(W*)> act, std::function<bool(W*)> which = {}) 
     }
   });
   timer->start(5);
+  return timer;
 }
 
 inline bool IsInformationBox(QMessageBox* box) {

@@ -155,6 +155,7 @@ TEST_F(TrayAndMenu, TicksTrayClicksAndTheMenuWorkWhileTheDialogIsOpen) {
   SetMemory(2097152, 1048576);
   form2->RadioButton2->setChecked(true);
   bool secondSettingsReturned = false;
+  bool onTopBeforeClosing = true;
   bool dialogStillOpen = false;
   QString trayText;
   bool hiddenByClick = false;
@@ -163,8 +164,10 @@ TEST_F(TrayAndMenu, TicksTrayClicksAndTheMenuWorkWhileTheDialogIsOpen) {
     trayText = form1->TextTrayIcon1->Text();
     Click();
     hiddenByClick = !form1->isVisible() && WindowHidden == 1;
+    dialog->CheckBox1->click();
     form1->Settings1->trigger();  // returns at once: the dialog is already open
     secondSettingsReturned = true;
+    onTopBeforeClosing = form1->StaysOnTop();
     dialogStillOpen = dialog->isVisible();
     dialog->Button4->click();
   });
@@ -172,6 +175,8 @@ TEST_F(TrayAndMenu, TicksTrayClicksAndTheMenuWorkWhileTheDialogIsOpen) {
   EXPECT_EQ(trayText, QStringLiteral("50"));
   EXPECT_TRUE(hiddenByClick);
   EXPECT_TRUE(secondSettingsReturned);
+  EXPECT_FALSE(onTopBeforeClosing);  // the second "Settings" did not run to its end
+  EXPECT_TRUE(form1->StaysOnTop());  // the first one did, when the dialog closed
   EXPECT_TRUE(dialogStillOpen);
   EXPECT_FALSE(form2->isVisible());
   EXPECT_EQ(OpenErrorBox(), nullptr) << ErrorBoxText().toStdString();

@@ -11,6 +11,11 @@ QPointer<QMessageBox>& OpenBox() {
   return box;
 }
 
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
 }  // namespace
 
 QString ErrorReportText(const QString& message) {
@@ -21,12 +26,14 @@ QString ErrorReportText(const QString& message) {
 void ReportError(const QString& message) {
   if (OpenBox()) return;
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"),
-                              ErrorReportText(message), QMessageBox::Ok);
+                              ErrorReportText(message), QMessageBox::Ok, Owner().data());
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::ApplicationModal);
+  box->setWindowModality(Qt::WindowModal);
   OpenBox() = box;
   box->show();
 }
+
+void SetErrorReportOwner(QWidget* owner) { Owner() = owner; }
 
 QMessageBox* OpenErrorBox() { return OpenBox().data(); }
 

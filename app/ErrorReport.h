@@ -6,7 +6,10 @@
 #include <exception>
 #include <utility>
 
+#include "app/settings/SettingsFileError.h"
+
 class QMessageBox;
+class QWidget;
 
 namespace zelvo {
 
@@ -18,6 +21,10 @@ QString ErrorReportText(const QString& message);
 // failure that repeats at every tick does not stack boxes.
 void ReportError(const QString& message);
 
+// The window the box is modal over (the main window); the tray icon stays usable while it is
+// open. Without one the box blocks no window.
+void SetErrorReportOwner(QWidget* owner);
+
 // The open report box, or null.
 QMessageBox* OpenErrorBox();
 
@@ -28,6 +35,9 @@ bool RunGuarded(F&& handler) {
   try {
     std::forward<F>(handler)();
     return true;
+  } catch (const settings::SettingsFileError& e) {
+    // A line of a file may hold a zero character; what() would stop there.
+    ReportError(QString::fromUtf8(e.Message().data(), static_cast<qsizetype>(e.Message().size())));
   } catch (const std::exception& e) {
     ReportError(QString::fromUtf8(e.what()));
   } catch (...) {

@@ -1,18 +1,25 @@
 #include "app/Unit1.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/Credits.h"
 #include "app/ErrorReport.h"
+#include "app/ModalDialogs.h"
 #include "app/TidyProcessorName.h"
+#include "app/Unit2.h"
+#include "app/settings/SettingsFiles.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
@@ -50,6 +57,7 @@ TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
   BuildMenu();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
+  SetErrorReportOwner(this);
   RunGuarded([this] { FormCreate(); });
 }
 
@@ -117,8 +125,18 @@ void TForm1::BuildMenu() {
   Stayontopofotherwindows1 = item("Stayontopofotherwindows1", "Stay on top of other windows");
   Stayontopofotherwindows1->setCheckable(true);
   Exit1 = item("Exit1", "Exit");
-  connect(Restorewindow1, &QAction::triggered, this,
-          [this] { RunGuarded([this] { Restorewindow1Click(); }); });
+  const auto handle = [this](QAction* a, void (TForm1::*handler)()) {
+    connect(a, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+  };
+  handle(Restorewindow1, &TForm1::Restorewindow1Click);
+  handle(Settings1, &TForm1::Settings1Click);
+  handle(About1, &TForm1::About1Click);
+  handle(Exit1, &TForm1::Exit1Click);
+  // The handler toggles from the mark the item had before the click, so Qt's own toggle is undone.
+  connect(Stayontopofotherwindows1, &QAction::triggered, this, [this](bool checked) {
+    Stayontopofotherwindows1->setChecked(!checked);
+    RunGuarded([this] { Stayontopofotherwindows1Click(); });
+  });
 
   TextTrayIcon1 = new TTextTrayIcon(this, this);
   TextTrayIcon1->setObjectName(QStringLiteral("TextTrayIcon1"));
@@ -128,6 +146,8 @@ void TForm1::BuildMenu() {
   TextTrayIcon1->SetText(QStringLiteral("?"));
   TextTrayIcon1->SetPopupMenu(PopupMenu1);
   TextTrayIcon1->SetMinimizeToTray(true);
+  connect(TextTrayIcon1, &TTextTrayIcon::Click, this,
+          [this] { RunGuarded([this] { TextTrayIcon1Click(); }); });
   connect(TextTrayIcon1, &TTextTrayIcon::MinimizeToTrayDone, this,
           [this] { RunGuarded([this] { TextTrayIcon1MinimizeToTray(); }); });
   TextTrayIcon1->SetIconVisible(true);
@@ -156,7 +176,6 @@ void TForm1::Timer1Timer() {
   const auto& load = Connected(Sources.ProcessorLoadPercent, "The load query");
   const auto& total = Connected(Sources.TotalPhysMemory, "The memory query");
   const auto& avail = Connected(Sources.AvailPhysMemory, "The memory query");
-
   if (GaugeTurn == 1) {
     Gauge1->SetProgress(load(0));
     if (CpuCount == 2) GaugeTurn = 0;
@@ -165,14 +184,11 @@ void TForm1::Timer1Timer() {
     GaugeTurn = 1;
   }
 
-  // Every figure is its own query, in this order.
-  const std::uint64_t t = total();
-  const std::uint64_t a = avail();
-  const std::uint64_t shownPercent = FreeMemoryPercent(avail(), total());
+  const MemoryFigures m = ReadMemoryFigures();
   StaticText2->SetCaption(QStringLiteral("Installed Memory: %1kb\rAvailable: %2kb (%3%)")
-                              .arg(t)
-                              .arg(a)
-                              .arg(shownPercent));
+                              .arg(m.Total)
+                              .arg(m.Available)
+                              .arg(m.FreePercent));
   const std::uint64_t trayPercent = FreeMemoryPercent(avail(), total());
   TextTrayIcon1->SetText(QString::number(trayPercent));
 
@@ -182,12 +198,85 @@ void TForm1::Timer1Timer() {
   }
 }
 
+TForm1::MemoryFigures TForm1::ReadMemoryFigures() const {
+  const auto& total = Connected(Sources.TotalPhysMemory, "The memory query");
+  const auto& avail = Connected(Sources.AvailPhysMemory, "The memory query");
+  // Every figure is its own query, in this order.
+  MemoryFigures m;
+  m.Total = total();
+  m.Available = avail();
+  m.FreePercent = FreeMemoryPercent(avail(), total());
+  return m;
+}
+
+QString TForm1::MemoryBalloonText() const {
+  const MemoryFigures m = ReadMemoryFigures();
+  return QStringLiteral("Total Physical Memory: %1Kb\rAvailable Physical Memory: %2Kb\r"
+                        "Free Percent: %3%")
+      .arg(m.Total)
+      .arg(m.Available)
+      .arg(m.FreePercent);
+}
+
+void TForm1::TextTrayIcon1Click() {
+  const QString text = MemoryBalloonText();
+  const TForm2& dialog = *Connected(Form2, "The settings dialog");
+  if (dialog.RadioButton1->isChecked())
+    TextTrayIcon1->ShowBalloon(kBalloonTitle, text, TBalloonIcon::Info, 10);
+  if (dialog.RadioButton2->isChecked()) {
+    if (WindowHidden == 1) {
+      TextTrayIcon1->ShowMainWindow();
+      WindowHidden = 0;
+    } else {
+      TextTrayIcon1->HideMainWindow();
+      WindowHidden = 1;
+    }
+  }
+}
+
 void TForm1::Restorewindow1Click() {
   TextTrayIcon1->ShowMainWindow();
   WindowHidden = 0;
 }
 
 void TForm1::TextTrayIcon1MinimizeToTray() { WindowHidden = 1; }
+
+void TForm1::Settings1Click() {
+  TForm2& dialog = *Connected(Form2, "The settings dialog");
+  if (dialog.isVisible()) {
+    // Chosen again from the tray while it is open: one dialog is enough.
+    dialog.raise();
+    dialog.activateWindow();
+    return;
+  }
+  RunModal(dialog);
+  SetStayOnTop(Stayontopofotherwindows1->isChecked());
+}
+
+void TForm1::About1Click() { ShowInformation(this, kAboutText); }
+
+void TForm1::Stayontopofotherwindows1Click() {
+  const bool on = !Stayontopofotherwindows1->isChecked();
+  Stayontopofotherwindows1->setChecked(on);
+  SetStayOnTop(on);
+  Connected(Form2, "The settings dialog")->CheckBox1->setChecked(on);
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::FormClose() {
+  settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName),
+                              {y(), x()});
+}
+
+void TForm1::ShowBevels(bool on) {
+  for (TStaticText* t : {StaticText1, StaticText2})
+    t->SetBorderStyle(on ? TStaticBorder::Sunken : TStaticBorder::None);
+}
+
+void TForm1::ShowGaugeBorders(bool on) {
+  for (TGauge* g : {Gauge1, Gauge2}) g->SetBorderStyle(on ? TGaugeBorder::Single : TGaugeBorder::None);
+}
 
 bool TForm1::BorderDragHitTest(const QPoint& pos) const {
   return rect().contains(pos) && !Panel1->geometry().contains(pos);
@@ -204,6 +293,15 @@ bool TForm1::event(QEvent* e) {
     RunGuarded([this] { FormActivate(); });
   }
   return QWidget::event(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  if (!RunGuarded([this] { FormClose(); })) {
+    e->ignore();  // the position was not saved: stay open, a later Exit tries again
+    return;
+  }
+  QWidget::closeEvent(e);
+  emit Closed();
 }
 
 void TForm1::showEvent(QShowEvent* e) {

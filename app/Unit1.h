@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/WorkArea.h"
+#include "sysinfo/SystemInfo.h"
 
 class QAction;
 class QFrame;
@@ -16,6 +17,7 @@ class QMenu;
 
 namespace zelvo {
 
+class TForm2;
 class TGauge;
 class TStaticText;
 class TTextTrayIcon;
@@ -66,16 +68,33 @@ class TForm1 : public QWidget {
   QAction* Stayontopofotherwindows1;
   QAction* Exit1;
   TTextTrayIcon* TextTrayIcon1;
+  // Built with the window; a registered owner of the wrong type stops the window's creation.
+  sysinfo::TSystemInfo SystemInfo1;
 
   std::string DataDirectory;
   TForm1Sources Sources;
+  // The settings dialog, which registers itself here when it is built.
+  TForm2* Form2 = nullptr;
 
   // Handlers; each may throw, the event entry reports the error.
   void FormActivate();
   void Timer1Timer();
+  void Exit1Click();
+  void Settings1Click();
   void FormCreate();
+  void FormClose();
+  void TextTrayIcon1Click();
   void Restorewindow1Click();
   void TextTrayIcon1MinimizeToTray();
+  void About1Click();
+  void Stayontopofotherwindows1Click();
+
+  // Sunken borders on both texts, or none.
+  void ShowBevels(bool on);
+  // Single-line borders on both gauges, or none.
+  void ShowGaugeBorders(bool on);
+  // The three lines the tray click shows, from fresh memory figures.
+  QString MemoryBalloonText() const;
 
   // True where a press starts moving the window: the outer frame that Panel1 leaves free.
   bool BorderDragHitTest(const QPoint& pos) const;
@@ -84,14 +103,28 @@ class TForm1 : public QWidget {
   // Setting the state the window already has does nothing.
   void SetStayOnTop(bool on);
 
+ signals:
+  // The window has closed after saving its position. A tool window's closing does not end the
+  // event loop by itself, so the program entry ends it on this.
+  void Closed();
+
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct MemoryFigures {
+    std::uint64_t Total = 0;
+    std::uint64_t Available = 0;
+    std::uint64_t FreePercent = 0;
+  };
+  // Total, available, then both again for the percentage: four queries.
+  MemoryFigures ReadMemoryFigures() const;
+
   void BuildParts();
   void BuildMenu();
 

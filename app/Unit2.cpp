@@ -1,5 +1,6 @@
 #include "app/Unit2.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFrame>
@@ -9,9 +10,14 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/ErrorReport.h"
+#include "app/ModalDialogs.h"
+#include "app/SettingsBinding.h"
 #include "app/Unit1.h"
+#include "app/widgets/ColorValue.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/widgets/Timer.h"
 #include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
@@ -103,6 +109,59 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
+
+  const auto onClick = [this](QAbstractButton* b, void (TForm2::*handler)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+  };
+  onClick(Button1, &TForm2::Button1Click);
+  onClick(Button2, &TForm2::Button2Click);
+  onClick(Button3, &TForm2::Button3Click);
+  onClick(Button5, &TForm2::Button5Click);
+  onClick(Button6, &TForm2::Button6Click);
+  onClick(Button8, &TForm2::Button8Click);
+  onClick(Button4, &TForm2::Button4Click);
+  onClick(Button7, &TForm2::Button7Click);
+  // The boxes' handlers run at every change of state, by the user or by the settings reader.
+  const auto onToggle = [this](QCheckBox* b, void (TForm2::*handler)()) {
+    connect(b, &QCheckBox::toggled, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+  };
+  onToggle(CheckBox2, &TForm2::CheckBox2Click);
+  onToggle(CheckBox3, &TForm2::CheckBox3Click);
+  onToggle(CheckBox1, &TForm2::CheckBox1Click);
+
+  if (Form1) Form1->Form2 = this;
 }
+
+TForm2::~TForm2() {
+  if (Form1 && Form1->Form2 == this) Form1->Form2 = nullptr;
+}
+
+void TForm2::PickColor(TColorTarget target) {
+  ColorDialog1->setCurrentColor(ColorFromValue(lastPicked_));
+  if (RunModal(*ColorDialog1) != QDialog::Accepted) return;
+  lastPicked_ = ValueFromColor(ColorDialog1->selectedColor());
+  SetTargetColor(*Form1, target, lastPicked_);
+}
+
+void TForm2::Button1Click() { PickColor(TColorTarget::MainText); }
+void TForm2::Button2Click() { PickColor(TColorTarget::MainBackground); }
+void TForm2::Button3Click() { PickColor(TColorTarget::LabelText); }
+void TForm2::Button5Click() { PickColor(TColorTarget::GaugeBack); }
+void TForm2::Button6Click() { PickColor(TColorTarget::GaugeProgress); }
+void TForm2::Button8Click() { PickColor(TColorTarget::TrayText); }
+
+void TForm2::Button4Click() { reject(); }
+
+void TForm2::Button7Click() {
+  // A failed write ends here: the dialog stays open and the timer keeps its interval.
+  WriteSettingsFile(*Form1, *this);
+  Form1->Timer1->SetInterval(static_cast<std::uint32_t>(SpinEdit1->Value()));
+  ShowInformation(this, QStringLiteral("Settings saved!"));
+  accept();
+}
+
+void TForm2::CheckBox2Click() { Form1->ShowBevels(CheckBox2->isChecked()); }
+void TForm2::CheckBox3Click() { Form1->ShowGaugeBorders(CheckBox3->isChecked()); }
+void TForm2::CheckBox1Click() { Form1->Stayontopofotherwindows1->setChecked(CheckBox1->isChecked()); }
 
 }  // namespace zelvo

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "app/ColorTargets.h"
+
 class QCheckBox;
 class QColorDialog;
 class QFrame;
@@ -22,8 +24,9 @@ class TForm2 : public QDialog {
   static constexpr int ClientWidth = 225;
   static constexpr int ClientHeight = 469;
 
-  // The dialog acts on the main window's parts.
+  // The dialog acts on the main window's parts and registers itself as the main window's dialog.
   explicit TForm2(TForm1* form1, QWidget* parent = nullptr);
+  ~TForm2() override;
 
   QFrame* Panel1;
   TSpinEdit* SpinEdit1;
@@ -47,6 +50,28 @@ class TForm2 : public QDialog {
   QCheckBox* CheckBox1;
 
   TForm1* Form1;
+
+  // Handlers; each may throw, the event entry reports the error.
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button5Click();
+  void Button6Click();
+  void Button8Click();
+  void Button4Click();
+  void Button7Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void CheckBox1Click();
+
+  // The colour the colour dialog opens on: the one picked last, black at first.
+  TColor LastPickedColor() const { return lastPicked_; }
+
+ private:
+  // Opens the colour dialog; a confirmed colour goes to the target at once.
+  void PickColor(TColorTarget target);
+
+  TColor lastPicked_ = clBlack;
 };
 
 }  // namespace zelvo

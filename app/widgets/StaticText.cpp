@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/widgets/LineBreaks.h"
+
 namespace zelvo {
 namespace {
 
@@ -19,10 +21,7 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
 
 void TStaticText::SetCaption(const QString& caption) {
   caption_ = caption;
-  QString shown = caption;
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  setText(shown);
+  setText(ShownLines(caption));
 }
 
 void TStaticText::SetBorderStyle(TStaticBorder border) {

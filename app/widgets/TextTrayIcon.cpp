@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 
+#include "app/widgets/LineBreaks.h"
 #include "app/widgets/WindowFlag.h"
 
 namespace zelvo {
@@ -78,8 +79,9 @@ void TTextTrayIcon::Redraw() {
 
 void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon,
                                 int seconds) {
-  const TBalloon b = MakeBalloon(title, text, icon, seconds);
-  tray_.showMessage(b.title, b.text, b.icon, b.timeoutMs);
+  lastBalloon_ = MakeBalloon(title, text, icon, seconds);
+  const TBalloon& b = lastBalloon_;
+  tray_.showMessage(b.title, ShownLines(b.text), b.icon, b.timeoutMs);
 }
 
 void TTextTrayIcon::ShowMainWindow() {
@@ -105,8 +107,15 @@ void TTextTrayIcon::HideTaskbarButton() {
 bool TTextTrayIcon::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange && minimizeToTray_ &&
       mainWindow_->isMinimized()) {
-    HideMainWindow();
-    emit MinimizeToTrayDone();
+    // After the event: showing a window minimised sets the state first and shows it after.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!mainWindow_ || !mainWindow_->isMinimized()) return;
+          HideMainWindow();
+          emit MinimizeToTrayDone();
+        },
+        Qt::QueuedConnection);
   }
   return QObject::eventFilter(watched, event);
 }

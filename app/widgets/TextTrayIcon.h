@@ -60,6 +60,9 @@ class TTextTrayIcon : public QObject {
 
   // A later balloon replaces an earlier one.
   void ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds);
+  // The balloon shown last, as handed to the system (before its line breaks were translated);
+  // empty title and text before the first.
+  const TBalloon& LastBalloon() const { return lastBalloon_; }
 
   // Restores a minimised main window, shows it and brings it to the front.
   void ShowMainWindow();
@@ -87,6 +90,7 @@ class TTextTrayIcon : public QObject {
   TColor fontColor_ = clWhite;
   bool minimizeToTray_ = false;
   QImage image_;
+  TBalloon lastBalloon_{{}, {}, QSystemTrayIcon::NoIcon, 0};
 };
 
 }  // namespace zelvo

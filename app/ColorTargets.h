@@ -1,0 +1,32 @@
+#pragma once
+// The six colours the user can set on the main window: each is one settings line and one button
+// of the dialog, and each sets several parts at once.
+
+#include <array>
+
+#include "app/widgets/ColorValue.h"
+
+namespace zelvo {
+
+class TForm1;
+
+enum class TColorTarget {
+  MainText,        // StaticText1, StaticText2
+  MainBackground,  // the window, Panel1, StaticText1, StaticText2
+  LabelText,       // Label1, Label2
+  GaugeBack,       // Gauge1, Gauge2
+  GaugeProgress,   // Gauge1, Gauge2
+  TrayText,        // the tray icon's text
+};
+
+// In the order of the settings lines 5 to 10 and of the dialog's colour buttons.
+inline constexpr std::array kColorTargets{TColorTarget::MainText,  TColorTarget::MainBackground,
+                                          TColorTarget::LabelText, TColorTarget::GaugeBack,
+                                          TColorTarget::GaugeProgress, TColorTarget::TrayText};
+
+// Sets every part of the target, in order.
+void SetTargetColor(TForm1& form, TColorTarget target, TColor color);
+// The colour of the target's first part, which speaks for all of them.
+TColor TargetColor(const TForm1& form, TColorTarget target);
+
+}  // namespace zelvo

@@ -1,0 +1,109 @@
+#include "app/SettingsBinding.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <array>
+
+#include "app/ColorTargets.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/settings/SettingsFiles.h"
+#include "app/widgets/SpinEdit.h"
+#include "app/widgets/Timer.h"
+
+namespace zelvo {
+namespace {
+
+using settings::SettingValue;
+using settings::TrayAction;
+
+constexpr int kFirstColorLine = 5;
+
+using ApplyLine = void (*)(TForm1&, TForm2&, const SettingValue&);
+
+template <int Line>
+void ApplyColor(TForm1& f1, TForm2&, const SettingValue& v) {
+  SetTargetColor(f1, kColorTargets[Line - kFirstColorLine], std::get<settings::Color>(v).Value);
+}
+
+constexpr std::array<ApplyLine, settings::kSettingLineCount> kApplyLines{
+    // 1: the field clamps; the timer takes the same number unclamped, 0 stopping it.
+    [](TForm1& f1, TForm2& f2, const SettingValue& v) {
+      const std::int32_t ms = std::get<std::int32_t>(v);
+      f2.SpinEdit1->SetValue(ms);
+      f1.Timer1->SetInterval(static_cast<std::uint32_t>(ms));
+    },
+    // 2: only the marks; the window follows at the first tick.
+    [](TForm1& f1, TForm2& f2, const SettingValue& v) {
+      const bool on = std::get<bool>(v);
+      f2.CheckBox1->setChecked(on);
+      f1.Stayontopofotherwindows1->setChecked(on);
+    },
+    [](TForm1& f1, TForm2& f2, const SettingValue& v) {
+      const bool on = std::get<bool>(v);
+      f2.CheckBox2->setChecked(on);
+      f1.ShowBevels(on);
+    },
+    [](TForm1& f1, TForm2& f2, const SettingValue& v) {
+      const bool on = std::get<bool>(v);
+      f2.CheckBox3->setChecked(on);
+      f1.ShowGaugeBorders(on);
+    },
+    ApplyColor<5>,
+    ApplyColor<6>,
+    ApplyColor<7>,
+    ApplyColor<8>,
+    ApplyColor<9>,
+    ApplyColor<10>,
+    [](TForm1&, TForm2& f2, const SettingValue& v) {
+      const bool balloon = std::get<TrayAction>(v) == TrayAction::ShowBalloon;
+      (balloon ? f2.RadioButton1 : f2.RadioButton2)->setChecked(true);
+    },
+};
+
+static_assert(kFirstColorLine + kColorTargets.size() == settings::kSettingLineCount);
+
+std::string DataFile(const TForm1& form1, std::string_view name) {
+  return settings::DataFilePath(form1.DataDirectory, name);
+}
+
+}  // namespace
+
+void ApplySettingLine(TForm1& form1, TForm2& form2, int line, const SettingValue& value) {
+  kApplyLines.at(static_cast<std::size_t>(line - 1))(form1, form2, value);
+}
+
+void ApplyPositionLine(TForm1& form1, int line, std::int32_t value) {
+  if (line == 1)
+    form1.move(form1.x(), value);
+  else
+    form1.move(value, form1.y());
+}
+
+settings::MonitorSettings CaptureSettings(const TForm1& form1, const TForm2& form2) {
+  settings::MonitorSettings s;
+  s.RefreshInterval = form2.SpinEdit1->Value();
+  s.StayOnTop = form2.CheckBox1->isChecked();
+  s.ShowBevels = form2.CheckBox2->isChecked();
+  s.ShowGaugeBorders = form2.CheckBox3->isChecked();
+  for (std::size_t i = 0; i < kColorTargets.size(); ++i)
+    settings::SetSetting(s, kFirstColorLine + static_cast<int>(i),
+                         settings::Color{TargetColor(form1, kColorTargets[i])});
+  s.TrayClickAction =
+      form2.RadioButton1->isChecked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
+  return s;
+}
+
+void LoadPositionAndSettings(TForm1& form1, TForm2& form2) {
+  settings::LoadPositionAndSettings(
+      form1.DataDirectory, [&](int line, std::int32_t value) { ApplyPositionLine(form1, line, value); },
+      [&](int line, const SettingValue& value) { ApplySettingLine(form1, form2, line, value); });
+}
+
+void WriteSettingsFile(const TForm1& form1, const TForm2& form2) {
+  settings::WriteSettingsFile(DataFile(form1, settings::kSettingsFileName),
+                              CaptureSettings(form1, form2));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,12 @@
+#include "app/widgets/LineBreaks.h"
+
+namespace zelvo {
+
+QString ShownLines(const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+}  // namespace zelvo

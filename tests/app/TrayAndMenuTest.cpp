@@ -1,0 +1,186 @@
+// The tray icon's click, the menu commands and closing the main window.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <sys/stat.h>
+
+#include "MonitorFixture.h"
+#include "app/Credits.h"
+#include "app/widgets/TextTrayIcon.h"
+#include "app/widgets/Timer.h"
+
+namespace zelvo::test {
+namespace {
+
+using zelvo::testing::ReadWholeFile;
+using zelvo::testing::ScopedUnprivileged;
+
+class TrayAndMenu : public MonitorFixture {
+ protected:
+  void SetUp() override {
+    Start(1, {{25}, {50}});
+    form1->show();
+    Activate();
+    Flush();
+  }
+  void Click() { emit form1->TextTrayIcon1->Click(); }
+};
+
+TEST_F(TrayAndMenu, ToggleModeHidesAndShowsTheWindowByTheFlag) {
+  form2->RadioButton2->setChecked(true);
+  const struct {
+    const char* what;
+    std::function<void(TForm1&)> before;
+    bool visibleAfter;
+  } cases[] = {
+      {"first click after start", [](TForm1&) {}, false},
+      {"second click", [](TForm1&) {}, true},
+      {"click after minimising to the tray",
+       [](TForm1& f) {
+         f.showMinimized();
+         Flush();
+         EXPECT_EQ(WindowHidden, 1);
+         EXPECT_FALSE(f.isVisible());
+       },
+       true},
+      {"click after Restore window on a visible window",
+       [](TForm1& f) {
+         f.Restorewindow1->trigger();
+         EXPECT_EQ(WindowHidden, 0);
+         EXPECT_TRUE(f.isVisible());
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before(*form1);
+    Flush();
+    Click();
+    Flush();
+    EXPECT_EQ(form1->isVisible(), c.visibleAfter);
+    EXPECT_EQ(WindowHidden, c.visibleAfter ? 0 : 1);
+  }
+  EXPECT_EQ(form1->TextTrayIcon1->LastBalloon().text, QString());
+}
+
+TEST_F(TrayAndMenu, BalloonModeShowsTheMemoryAndLeavesTheWindow) {
+  SetMemory(2097152, 524288);
+  Click();
+  const TBalloon& b = form1->TextTrayIcon1->LastBalloon();
+  EXPECT_EQ(b.text, QStringLiteral("Total Physical Memory: 2097152Kb\rAvailable Physical Memory: "
+                                   "524288Kb\rFree Percent: 25%"));
+  EXPECT_EQ(b.title, kBalloonTitle);
+  EXPECT_TRUE(b.title.startsWith(QStringLiteral("Zelvo  ")));
+  EXPECT_EQ(b.icon, QSystemTrayIcon::Information);
+  EXPECT_EQ(b.timeoutMs, 10000);
+  EXPECT_TRUE(form1->isVisible());
+  EXPECT_EQ(WindowHidden, 0);
+}
+
+TEST_F(TrayAndMenu, StayOnTopChosenTwiceReturnsToTheFirstState) {
+  const struct {
+    bool on;
+  } states[] = {{true}, {false}};
+  for (const auto& s : states) {
+    form1->Stayontopofotherwindows1->trigger();
+    EXPECT_EQ(form1->Stayontopofotherwindows1->isChecked(), s.on);
+    EXPECT_EQ(form1->StaysOnTop(), s.on);
+    EXPECT_EQ(form2->CheckBox1->isChecked(), s.on);
+    EXPECT_TRUE(form1->isVisible());
+  }
+}
+
+TEST_F(TrayAndMenu, AboutShowsTheProgramsInformation) {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    box->accept();
+  });
+  form1->About1->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Information"));
+  EXPECT_EQ(icon, QMessageBox::Information);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], QStringLiteral("Zelvo version 1.0"));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("https://")));
+  EXPECT_EQ(kAboutText.count(QLatin1Char('\r')), 2);
+}
+
+TEST_F(TrayAndMenu, ExitWritesThePositionAndCloses) {
+  int closed = 0;
+  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  form1->move(123, 45);
+  form1->Exit1->trigger();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ReadWholeFile(DataFile("position.ini")), "45\r\n123\r\n");
+  EXPECT_FALSE(form1->isVisible());
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+}
+
+TEST_F(TrayAndMenu, AFailedPositionWriteKeepsTheProgramRunning) {
+  int closed = 0;
+  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  form1->move(123, 45);
+  ::chmod(data.Path().c_str(), 0555);
+  {
+    ScopedUnprivileged nobody;
+    ASSERT_TRUE(nobody.Effective());
+    form1->Exit1->trigger();
+  }
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("File access denied."));
+  EXPECT_TRUE(form1->isVisible());
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(data.Names().empty());
+
+  // Once the folder is writable again, a later Exit succeeds.
+  OpenErrorBox()->close();
+  Flush();
+  ::chmod(data.Path().c_str(), 0755);
+  form1->Exit1->trigger();
+  EXPECT_EQ(ReadWholeFile(DataFile("position.ini")), "45\r\n123\r\n");
+  EXPECT_FALSE(form1->isVisible());
+  EXPECT_EQ(closed, 1);
+}
+
+// While a modal box is open the timer, the tray click and the menu go on.
+TEST_F(TrayAndMenu, TicksTrayClicksAndTheMenuWorkWhileTheDialogIsOpen) {
+  SetMemory(2097152, 1048576);
+  form2->RadioButton2->setChecked(true);
+  bool secondSettingsReturned = false;
+  bool onTopBeforeClosing = true;
+  bool dialogStillOpen = false;
+  QString trayText;
+  bool hiddenByClick = false;
+  WhenShown<TForm2>([&](TForm2* dialog) {
+    emit form1->Timer1->Timer();
+    trayText = form1->TextTrayIcon1->Text();
+    Click();
+    hiddenByClick = !form1->isVisible() && WindowHidden == 1;
+    dialog->CheckBox1->click();
+    form1->Settings1->trigger();  // returns at once: the dialog is already open
+    secondSettingsReturned = true;
+    onTopBeforeClosing = form1->StaysOnTop();
+    dialogStillOpen = dialog->isVisible();
+    dialog->Button4->click();
+  });
+  form1->Settings1->trigger();
+  EXPECT_EQ(trayText, QStringLiteral("50"));
+  EXPECT_TRUE(hiddenByClick);
+  EXPECT_TRUE(secondSettingsReturned);
+  EXPECT_FALSE(onTopBeforeClosing);  // the second "Settings" did not run to its end
+  EXPECT_TRUE(form1->StaysOnTop());  // the first one did, when the dialog closed
+  EXPECT_TRUE(dialogStillOpen);
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_EQ(OpenErrorBox(), nullptr) << ErrorBoxText().toStdString();
+}
+
+}  // namespace
+}  // namespace zelvo::test

@@ -6,6 +6,7 @@ VD_PIDS=()
 # start_virtual_desktop [WIDTHxHEIGHT]: sets DISPLAY; the tray host reserves a 30-pixel bottom panel.
 start_virtual_desktop() {
   local size=${1:-1024x768}
+  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
   local n
   for n in $(seq 90 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
@@ -20,7 +21,7 @@ start_virtual_desktop() {
   done
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
   trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true \
-    --SetPartialStrut true --transparent false --tint 0x404040 >/dev/null 2>&1 &
+    --SetPartialStrut true --transparent true --alpha 0 --tint 0x303030 >/dev/null 2>&1 &
   VD_PIDS+=($!)
   sleep 0.5
 }

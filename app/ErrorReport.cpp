@@ -19,6 +19,10 @@ QPointer<QWidget>& Owner() {
 }  // namespace
 
 QString ErrorReportText(const QString& message) {
+  // A settings line has no length limit, and a box holding megabytes of it would hang the
+  // desktop; the start of the text says what went wrong.
+  constexpr qsizetype kShownCharacters = 1000;
+  if (message.size() > kShownCharacters) return message.left(kShownCharacters) + QStringLiteral("\u2026");
   if (!message.isEmpty() && message.back() <= QLatin1Char('.')) return message;
   return message + QLatin1Char('.');
 }

@@ -22,6 +22,14 @@ TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
   }
 }
 
+TEST(ErrorReport, CutsAHugeTextToItsStart) {
+  const QString line(10'000'000, QLatin1Char('1'));
+  const QString shown = ErrorReportText(QStringLiteral("'") + line + QStringLiteral("' is not a valid integer value"));
+  EXPECT_EQ(shown.size(), 1001);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("'111")));
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+}
+
 int OpenBoxes() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())

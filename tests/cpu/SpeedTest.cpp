@@ -11,6 +11,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/SimulatedClock.h"
 #include "support/Machines.h"
+#include "support/RealProcessors.h"
 
 using namespace kelcpu;
 using zelvo::platform::IClock;
@@ -177,9 +178,9 @@ struct MachineRatingCase {
 
 TEST_F(SpeedMeasurement, AmdProcessorsAreRatedByTheirLevel2Cache) {
   const MachineRatingCase cases[] = {
-      {"Athlon XP 2200+ at 1800 MHz", zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/amd-athlon-xp-2200+.txt"),
+      {"Athlon XP 2200+ at 1800 MHz", zelvo::platform::ParseCpuidDump(zelvo::testing::real::kAthlonXP, "athlon-xp"),
        1800, "2200+"},
-      {"Athlon XP 2200+ measured 1797 MHz", zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/amd-athlon-xp-2200+.txt"),
+      {"Athlon XP 2200+ measured 1797 MHz", zelvo::platform::ParseCpuidDump(zelvo::testing::real::kAthlonXP, "athlon-xp"),
        1797, "2200+"},  // rated by the normalised speed
       {"256 KB at 1467 MHz", {AmdWithLevel2(0x01008140)}, 1467, "1700+"},
       {"512 KB at 1467 MHz", {AmdWithLevel2(0x02008140)}, 1467, "1900+"},

@@ -2,18 +2,17 @@
 // the monotonic clock. Linux answers as the NT family does, so the sampler takes that path; there
 // are no 9x statistics keys.
 
-#include <sys/utsname.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "platform/PerfDataBuilder.h"
 #include "platform/PerfDataLayout.h"
 #include "platform/PerformanceRegistry.h"
 #include "platform/ProcStat.h"
+#include "platform/SystemHost.h"
 
 namespace zelvo::platform {
 namespace {
@@ -31,11 +30,7 @@ int64_t ClockTime100ns(clockid_t clock) {
 
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-std::u16string HostName() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return {};
-  return Widen(name);
-}
+std::u16string HostName() { return Widen(Use<ISystemHost>().ComputerName().value_or("")); }
 
 // One instance per processor, named by its number, then "_Total" with the processors' average.
 PerfObjectDescription ProcessorObjectFromProcStat(const ProcStat& stat) {
@@ -60,13 +55,6 @@ PerfObjectDescription ProcessorObjectFromProcStat(const ProcStat& stat) {
   return ProcessorObject(times);
 }
 
-uint32_t ReleaseNumber(std::string_view& release) {
-  uint32_t v = 0;
-  auto [p, ec] = std::from_chars(release.data(), release.data() + release.size(), v);
-  release.remove_prefix(static_cast<size_t>(p - release.data()));
-  if (!release.empty() && release.front() == '.') release.remove_prefix(1);
-  return ec == std::errc() ? v : 0;
-}
 
 class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {
  public:
@@ -77,12 +65,12 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
 
   bool GetVersionEx(OsVersionInfo& info) override {
     if (info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
-    utsname u{};
-    if (uname(&u) != 0) return false;
-    std::string_view release = u.release;
-    info.MajorVersion = ReleaseNumber(release);
-    info.MinorVersion = ReleaseNumber(release);
-    info.BuildNumber = ReleaseNumber(release);
+    // The kernel's version, under the NT family's platform code: Linux serves its processor
+    // object the way the NT family does.
+    const OsVersion version = Use<ISystemHost>().Version();
+    info.MajorVersion = version.Major;
+    info.MinorVersion = version.Minor;
+    info.BuildNumber = version.Build;
     info.PlatformId = kVerPlatformWin32Nt;
     std::memset(info.CSDVersion, 0, sizeof info.CSDVersion);
     return true;

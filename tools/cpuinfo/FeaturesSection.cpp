@@ -1,4 +1,5 @@
 #include "ReportSection.h"
+#include "cpu/FeatureDetails.h"
 #include "cpu/KelCpu40.h"
 
 namespace cpuinfo {
@@ -10,21 +11,27 @@ struct SetRow {
   const char* key;
   const char* label;
   SetGetter get;
+  uint8_t set;
 };
 
 constexpr SetRow kSets[] = {
-    {"standard", "Standard features", &kelcpu::IProcessorFeatures::Standard},
-    {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended},
-    {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended},
-    {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement},
+    {"standard", "Standard features", &kelcpu::IProcessorFeatures::Standard, 1},
+    {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended, 2},
+    {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended, 3},
+    {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement, 4},
 };
 
-// Every bit the set's definition knows for this processor, in bit order.
+// Every bit the set's definition knows for this processor, in bit order, with whether the
+// processor sets it. A feature's Present executes the set's leaf once per bit; the report reads
+// the leaf once per set instead, with the same answer (an unavailable leaf reads as zeros).
 template <class Visit>
-void KnownBits(const kelcpu::ICpuFeatureSet& set, Visit visit) {
+void KnownBits(kelcpu::ProcessorIndex i, const SetRow& row, const kelcpu::ICpuFeatureSet& set, Visit visit) {
+  const kelcpu::TFeatureSetSource source = kelcpu::FeatureSetSource(row.set);
+  auto leaf = kelcpu::Cpuid(i, source.Leaf);
+  auto reg = source.FromEcx ? leaf->Ecx() : leaf->Edx();
   for (uint8_t bit = 0; bit < 32; ++bit) {
     auto f = set.ByBit(bit);
-    if (f->BitIndex() != 255) visit(bit, *f);
+    if (f->BitIndex() != 255) visit(bit, *f, reg->Bit(bit)->Value());
   }
 }
 
@@ -42,12 +49,12 @@ const RegisterSection kFeatures{{
         s.Add("available", set->Available()->Value());
         s.Add("count", set->Count()->Value());
         Json& bits = s.Add("bits", Json::MakeArray());
-        KnownBits(*set, [&](uint8_t bit, const kelcpu::ICpuFeature& f) {
+        KnownBits(i, r, *set, [&](uint8_t bit, const kelcpu::ICpuFeature& f, bool present) {
           Json& b = bits.Push(Json::MakeObject());
           b.Add("bit", uint32_t{bit});
           b.Add("name", f.ShortName());
           b.Add("description", f.Description());
-          b.Add("present", f.Present()->Value());
+          b.Add("present", present);
         });
       }
       return j;
@@ -61,8 +68,8 @@ const RegisterSection kFeatures{{
           continue;
         }
         std::vector<std::string> lines(1);
-        KnownBits(*set, [&](uint8_t, const kelcpu::ICpuFeature& f) {
-          if (!f.Present()->Value()) return;
+        KnownBits(i, r, *set, [&](uint8_t, const kelcpu::ICpuFeature& f, bool present) {
+          if (!present) return;
           if (lines.back().size() + f.ShortName().size() > 60) lines.emplace_back();
           lines.back() += (lines.back().empty() ? "" : " ") + f.ShortName();
         });

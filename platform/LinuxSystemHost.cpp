@@ -3,6 +3,7 @@
 // Nearest equivalents of the folders: the system folder is /usr/lib (the system's shared
 // libraries), the operating-system folder /usr, the temporary folder $TMPDIR or else /tmp.
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
@@ -12,7 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -79,13 +80,28 @@ MemInfo ReadMemInfo() {
       {"SwapTotal:", &info.SwapTotal},
       {"SwapFree:", &info.SwapFree},
   }};
-  std::ifstream in("/proc/meminfo");
-  std::string name;
-  uint64_t kilobytes;
-  while (in >> name >> kilobytes) {
+  // The monitor reads this six times a tick: one read(2) into the stack, no stream machinery.
+  char buffer[8192];
+  const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return info;
+  size_t size = 0;
+  for (ssize_t n; size < sizeof buffer && (n = ::read(fd, buffer + size, sizeof buffer - size)) > 0;)
+    size += static_cast<size_t>(n);
+  ::close(fd);
+  std::string_view text(buffer, size);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    const std::string_view name = line.substr(0, colon + 1);
+    line.remove_prefix(colon + 1);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    uint64_t kilobytes = 0;
+    if (std::from_chars(line.data(), line.data() + line.size(), kilobytes).ec != std::errc()) continue;
     for (const auto& [field, target] : fields)
       if (name == field) *target = kilobytes;
-    in.ignore(256, '\n');
   }
   return info;
 }
@@ -130,8 +146,10 @@ class TLinuxSystemHost final : public TInterfacedObject<ISystemHost> {
   MemoryStatus Memory() override {
     constexpr uint64_t kKilobyte = 1024;
     MemInfo info = ReadMemInfo();
+    // The kernel's own figures stand in only for lines that /proc/meminfo lacks.
     struct sysinfo kernel {};
-    const bool haveKernel = ::sysinfo(&kernel) == 0;
+    const bool complete = info.MemTotal && info.MemAvailable && info.SwapTotal && info.SwapFree;
+    const bool haveKernel = !complete && ::sysinfo(&kernel) == 0;
     auto fromKernel = [&](unsigned long count) { return haveKernel ? uint64_t{count} * kernel.mem_unit : 0; };
 
     MemoryStatus status;

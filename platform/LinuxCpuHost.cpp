@@ -3,12 +3,15 @@
 // Linux has no process-wide affinity mask; pinning the calling thread is what makes its next CPUID
 // answer for the chosen processor, so the thread mask stands where a process mask would.
 
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
+
 
 #include <cpuid.h>
 
 #include "platform/CpuHost.h"
+#include "platform/CpuList.h"
 
 namespace zelvo::platform {
 namespace {
@@ -18,6 +21,13 @@ constexpr std::string_view kSetterEntry = "SetProcessAffinityMask";
 
 class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
  public:
+  // The online list is read afresh at every count; keeping the file open spares an open and a
+  // close at each of the many pinnings.
+  TLinuxCpuHost() : online_(::open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC)) {}
+  ~TLinuxCpuHost() override {
+    if (online_ >= 0) ::close(online_);
+  }
+
   CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
     CpuidRegisters r;
     __cpuid_count(leaf, subleaf, r.Eax, r.Ebx, r.Ecx, r.Edx);
@@ -25,8 +35,12 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   }
 
   uint32_t ProcessorCount() override {
-    long n = sysconf(_SC_NPROCESSORS_ONLN);
-    return n > 0 ? static_cast<uint32_t>(n) : 1;
+    char buffer[1024];
+    const ssize_t n = online_ >= 0 ? ::pread(online_, buffer, sizeof buffer, 0) : -1;
+    if (n > 0)
+      if (const uint32_t count = CountCpuList({buffer, static_cast<size_t>(n)})) return count;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? static_cast<uint32_t>(online) : 1;
   }
 
   uint64_t AffinityMask() override {
@@ -54,6 +68,9 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   // a thread that narrows its own affinity before sched_setaffinity returns, so giving the rest
   // of the time slice away would only cost a trip through the scheduler.
   void YieldTimeSlice() override {}
+
+ private:
+  int online_;
 };
 
 }  // namespace

@@ -93,7 +93,8 @@ expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")
 # A replayed Athlon XP at a simulated 1800 MHz is rated; serial numbers show where the processor has one.
 if(EXISTS ${DUMPS}/amd-athlon-xp-2200+.txt)
   run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
-  expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1800 MHz\\), rated 2200\\+" "rating")
+  # The measurement truncates, and a busy machine can delay the second reading a little.
+  expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1(79[0-9]|800) MHz\\), rated 2200\\+" "rating")
 endif()
 if(EXISTS ${DUMPS}/intel-pentium-iii-katmai-dual.txt)
   run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)

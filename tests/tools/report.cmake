@@ -62,29 +62,24 @@ expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
 run(0 --json --system --no-speed --no-load)
 expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")
 
-# Level-2 caches from leaf-2 descriptors of real processors.
-foreach(case "intel-pentium-ii-dixon.txt|256.0 Kb" "intel-celeron-coppermine.txt|128.0 Kb"
-             "intel-pentium-iii-katmai-dual.txt|512.0 Kb")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 dump)
-  list(GET parts 1 size)
+# expect_in_dump DUMP REGEX: the text report of a reference dump matches; skipped without the dumps.
+function(expect_in_dump dump regex)
   if(EXISTS ${DUMPS}/${dump})
     run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
-    expect_match("${out}" "Level 2: +${size}, 4-Way, 32-byte lines" "${dump}")
+    expect_match("${out}" "${regex}" "${dump}")
   endif()
-endforeach()
+endfunction()
+
+# Level-2 caches from leaf-2 descriptors of real processors.
+expect_in_dump(intel-pentium-ii-dixon.txt "Level 2: +256.0 Kb, 4-Way, 32-byte lines")
+expect_in_dump(intel-celeron-coppermine.txt "Level 2: +128.0 Kb, 4-Way, 32-byte lines")
+expect_in_dump(intel-pentium-iii-katmai-dual.txt "Level 2: +512.0 Kb, 4-Way, 32-byte lines")
 
 # Processors without a brand string are named from the model tables.
-foreach(case "intel-pentium-ii-dixon.txt|Intel Mobile Pentium II" "intel-celeron-coppermine.txt|Intel Celeron"
-             "intel-pentium-iii-katmai-dual.txt|Intel Pentium III" "amd-k5-pr100.txt|AMD K5")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 dump)
-  list(GET parts 1 name)
-  if(EXISTS ${DUMPS}/${dump})
-    run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
-    expect_match("${out}" "Name: +${name}  \\(from the model tables\\)" "${dump}")
-  endif()
-endforeach()
+expect_in_dump(intel-pentium-ii-dixon.txt "Name: +Intel Mobile Pentium II  \\(from the model tables\\)")
+expect_in_dump(intel-celeron-coppermine.txt "Name: +Intel Celeron  \\(from the model tables\\)")
+expect_in_dump(intel-pentium-iii-katmai-dual.txt "Name: +Intel Pentium III  \\(from the model tables\\)")
+expect_in_dump(amd-k5-pr100.txt "Name: +AMD K5  \\(from the model tables\\)")
 
 # The load: one whole percentage per processor, total last.
 run(0 --json --no-speed)

@@ -17,7 +17,7 @@ struct ColorTargetParts {
   TColor (*Get)(const TForm1&);
 };
 
-constexpr std::array<ColorTargetParts, kColorTargets.size()> kParts{{
+constexpr auto kParts = std::to_array<ColorTargetParts>({
     {[](TForm1& f, TColor c) {
        SetFontColor(*f.StaticText1, c);
        SetFontColor(*f.StaticText2, c);
@@ -47,19 +47,16 @@ constexpr std::array<ColorTargetParts, kColorTargets.size()> kParts{{
      [](const TForm1& f) { return f.Gauge1->ForeColor(); }},
     {[](TForm1& f, TColor c) { f.TextTrayIcon1->SetFontColor(c); },
      [](const TForm1& f) { return f.TextTrayIcon1->FontColor(); }},
-}};
+});
+static_assert(kParts.size() == kColorTargets.size(), "kParts has a row too many or too few");
 
 static_assert(static_cast<std::size_t>(TColorTarget::TrayText) == kParts.size() - 1);
 
-const ColorTargetParts& PartsOf(TColorTarget target) {
-  return kParts[static_cast<std::size_t>(target)];
-}
+const ColorTargetParts& PartsOf(TColorTarget target) { return kParts[static_cast<std::size_t>(target)]; }
 
 }  // namespace
 
-void SetTargetColor(TForm1& form, TColorTarget target, TColor color) {
-  PartsOf(target).Set(form, color);
-}
+void SetTargetColor(TForm1& form, TColorTarget target, TColor color) { PartsOf(target).Set(form, color); }
 
 TColor TargetColor(const TForm1& form, TColorTarget target) { return PartsOf(target).Get(form); }
 

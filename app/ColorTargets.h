@@ -20,8 +20,8 @@ enum class TColorTarget {
 };
 
 // In the order of the settings lines 5 to 10 and of the dialog's colour buttons.
-inline constexpr std::array kColorTargets{TColorTarget::MainText,  TColorTarget::MainBackground,
-                                          TColorTarget::LabelText, TColorTarget::GaugeBack,
+inline constexpr std::array kColorTargets{TColorTarget::MainText,      TColorTarget::MainBackground,
+                                          TColorTarget::LabelText,     TColorTarget::GaugeBack,
                                           TColorTarget::GaugeProgress, TColorTarget::TrayText};
 
 // Sets every part of the target, in order.

@@ -29,8 +29,8 @@ QString ErrorReportText(const QString& message) {
 
 void ReportError(const QString& message) {
   if (OpenBox()) return;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"),
-                              ErrorReportText(message), QMessageBox::Ok, Owner().data());
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"), ErrorReportText(message), QMessageBox::Ok,
+                              Owner().data());
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   OpenBox() = box;

@@ -13,8 +13,7 @@ int RunModal(QDialog& dialog) {
 }
 
 void ShowInformation(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), ShownLines(text),
-                  QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), ShownLines(text), QMessageBox::Ok, owner);
   RunModal(box);
 }
 

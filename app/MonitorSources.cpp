@@ -14,12 +14,8 @@ void ConnectMonitorSources(TForm1& form1, TForm2& form2) {
   };
   s.ProcessorLoadPercent = [](std::uint8_t index) { return kelcpu::ProcessorLoadPercent(index); };
   s.LoadPositionAndSettings = [&form1, &form2] { LoadPositionAndSettings(form1, form2); };
-  s.TotalPhysMemory = [&form1] {
-    return static_cast<std::uint64_t>(form1.SystemInfo1.TotalPhysMemory());
-  };
-  s.AvailPhysMemory = [&form1] {
-    return static_cast<std::uint64_t>(form1.SystemInfo1.AvailPhysMemory());
-  };
+  s.TotalPhysMemory = [&form1] { return static_cast<std::uint64_t>(form1.SystemInfo1.TotalPhysMemory()); };
+  s.AvailPhysMemory = [&form1] { return static_cast<std::uint64_t>(form1.SystemInfo1.AvailPhysMemory()); };
 }
 
 }  // namespace zelvo

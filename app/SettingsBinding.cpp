@@ -27,7 +27,7 @@ void ApplyColor(TForm1& f1, TForm2&, const SettingValue& v) {
   SetTargetColor(f1, kColorTargets[Line - kFirstColorLine], std::get<settings::Color>(v).Value);
 }
 
-constexpr std::array<ApplyLine, settings::kSettingLineCount> kApplyLines{
+constexpr auto kApplyLines = std::to_array<ApplyLine>({
     // 1: the field clamps; the timer takes the same number unclamped, 0 stopping it.
     [](TForm1& f1, TForm2& f2, const SettingValue& v) {
       const std::int32_t ms = std::get<std::int32_t>(v);
@@ -60,7 +60,8 @@ constexpr std::array<ApplyLine, settings::kSettingLineCount> kApplyLines{
       const bool balloon = std::get<TrayAction>(v) == TrayAction::ShowBalloon;
       (balloon ? f2.RadioButton1 : f2.RadioButton2)->setChecked(true);
     },
-};
+});
+static_assert(kApplyLines.size() == settings::kSettingLineCount, "kApplyLines has a row too many or too few");
 
 static_assert(kFirstColorLine + kColorTargets.size() == settings::kSettingLineCount);
 
@@ -90,8 +91,7 @@ settings::MonitorSettings CaptureSettings(const TForm1& form1, const TForm2& for
   for (std::size_t i = 0; i < kColorTargets.size(); ++i)
     settings::SetSetting(s, kFirstColorLine + static_cast<int>(i),
                          settings::Color{TargetColor(form1, kColorTargets[i])});
-  s.TrayClickAction =
-      form2.RadioButton1->isChecked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
+  s.TrayClickAction = form2.RadioButton1->isChecked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
   return s;
 }
 
@@ -102,8 +102,7 @@ void LoadPositionAndSettings(TForm1& form1, TForm2& form2) {
 }
 
 void WriteSettingsFile(const TForm1& form1, const TForm2& form2) {
-  settings::WriteSettingsFile(DataFile(form1, settings::kSettingsFileName),
-                              CaptureSettings(form1, form2));
+  settings::WriteSettingsFile(DataFile(form1, settings::kSettingsFileName), CaptureSettings(form1, form2));
 }
 
 }  // namespace zelvo

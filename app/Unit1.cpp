@@ -31,8 +31,7 @@
 namespace zelvo {
 namespace {
 
-const QString kHint =
-    QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
+const QString kHint = QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
 
 template <class F>
 const F& Connected(const F& source, const char* what) {
@@ -55,8 +54,7 @@ TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
   setToolTip(kHint);
   BuildParts();
   BuildMenu();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   SetErrorReportOwner(this);
   RunGuarded([this] { FormCreate(); });
 }
@@ -146,8 +144,7 @@ void TForm1::BuildMenu() {
   TextTrayIcon1->SetText(QStringLiteral("?"));
   TextTrayIcon1->SetPopupMenu(PopupMenu1);
   TextTrayIcon1->SetMinimizeToTray(true);
-  connect(TextTrayIcon1, &TTextTrayIcon::Click, this,
-          [this] { RunGuarded([this] { TextTrayIcon1Click(); }); });
+  connect(TextTrayIcon1, &TTextTrayIcon::Click, this, [this] { RunGuarded([this] { TextTrayIcon1Click(); }); });
   connect(TextTrayIcon1, &TTextTrayIcon::MinimizeToTrayDone, this,
           [this] { RunGuarded([this] { TextTrayIcon1MinimizeToTray(); }); });
   TextTrayIcon1->SetIconVisible(true);
@@ -162,8 +159,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
-  StaticText1->SetCaption(QString::fromStdString(
-      TidyProcessorName(Connected(Sources.ProcessorName, "The processor name")())));
+  StaticText1->SetCaption(
+      QString::fromStdString(TidyProcessorName(Connected(Sources.ProcessorName, "The processor name")())));
   CpuCount = Connected(Sources.ProcessorCount, "The processor count")();
   const QRect area = workArea_->AvailableGeometry();
   if (!area.isEmpty()) move(BottomRightPlacement(area, size()));
@@ -185,10 +182,8 @@ void TForm1::Timer1Timer() {
   }
 
   const MemoryFigures m = ReadMemoryFigures();
-  StaticText2->SetCaption(QStringLiteral("Installed Memory: %1kb\rAvailable: %2kb (%3%)")
-                              .arg(m.Total)
-                              .arg(m.Available)
-                              .arg(m.FreePercent));
+  StaticText2->SetCaption(
+      QStringLiteral("Installed Memory: %1kb\rAvailable: %2kb (%3%)").arg(m.Total).arg(m.Available).arg(m.FreePercent));
   const std::uint64_t trayPercent = FreeMemoryPercent(avail(), total());
   TextTrayIcon1->SetText(QString::number(trayPercent));
 
@@ -211,8 +206,9 @@ TForm1::MemoryFigures TForm1::ReadMemoryFigures() const {
 
 QString TForm1::MemoryBalloonText() const {
   const MemoryFigures m = ReadMemoryFigures();
-  return QStringLiteral("Total Physical Memory: %1Kb\rAvailable Physical Memory: %2Kb\r"
-                        "Free Percent: %3%")
+  return QStringLiteral(
+             "Total Physical Memory: %1Kb\rAvailable Physical Memory: %2Kb\r"
+             "Free Percent: %3%")
       .arg(m.Total)
       .arg(m.Available)
       .arg(m.FreePercent);
@@ -221,8 +217,7 @@ QString TForm1::MemoryBalloonText() const {
 void TForm1::TextTrayIcon1Click() {
   const QString text = MemoryBalloonText();
   const TForm2& dialog = *Connected(Form2, "The settings dialog");
-  if (dialog.RadioButton1->isChecked())
-    TextTrayIcon1->ShowBalloon(kBalloonTitle, text, TBalloonIcon::Info, 10);
+  if (dialog.RadioButton1->isChecked()) TextTrayIcon1->ShowBalloon(kBalloonTitle, text, TBalloonIcon::Info, 10);
   if (dialog.RadioButton2->isChecked()) {
     if (WindowHidden == 1) {
       TextTrayIcon1->ShowMainWindow();
@@ -265,13 +260,11 @@ void TForm1::Stayontopofotherwindows1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::FormClose() {
-  settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName),
-                              {y(), x()});
+  settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName), {y(), x()});
 }
 
 void TForm1::ShowBevels(bool on) {
-  for (TStaticText* t : {StaticText1, StaticText2})
-    t->SetBorderStyle(on ? TStaticBorder::Sunken : TStaticBorder::None);
+  for (TStaticText* t : {StaticText1, StaticText2}) t->SetBorderStyle(on ? TStaticBorder::Sunken : TStaticBorder::None);
 }
 
 void TForm1::ShowGaugeBorders(bool on) {

@@ -24,10 +24,10 @@ class TTextTrayIcon;
 class TTimer;
 
 // The monitor window's program-wide state.
-inline std::int32_t CpuCount = 0;      // processors reported by the system, set at activation
-inline std::uint8_t GaugeTurn = 1;     // 1: the next tick updates Gauge1, 0: Gauge2
+inline std::int32_t CpuCount = 0;        // processors reported by the system, set at activation
+inline std::uint8_t GaugeTurn = 1;       // 1: the next tick updates Gauge1, 0: Gauge2
 inline std::uint8_t TopMostApplied = 0;  // the first tick has applied the stay-on-top choice
-inline std::uint8_t WindowHidden = 0;  // the main window is hidden to the tray
+inline std::uint8_t WindowHidden = 0;    // the main window is hidden to the tray
 
 // What the window reads from the machine and the files; the program entry connects them. A step
 // whose source is not connected fails with an error.

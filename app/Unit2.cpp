@@ -76,11 +76,11 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
   CheckBox2->setChecked(true);
   CheckBox3 = Part<QCheckBox>(Panel1, "CheckBox3", QStringLiteral("Show gauge borders"), {8, 64});
   CheckBox3->setChecked(true);
-  RadioButton1 = Part<QRadioButton>(Panel1, "RadioButton1",
-                                    QStringLiteral("On icon click - Show balloon hint"), {8, 318});
+  RadioButton1 =
+      Part<QRadioButton>(Panel1, "RadioButton1", QStringLiteral("On icon click - Show balloon hint"), {8, 318});
   RadioButton1->setChecked(true);
-  RadioButton2 = Part<QRadioButton>(Panel1, "RadioButton2",
-                                    QStringLiteral("On icon click - Show/Hide window"), {8, 336});
+  RadioButton2 =
+      Part<QRadioButton>(Panel1, "RadioButton2", QStringLiteral("On icon click - Show/Hide window"), {8, 336});
 
   Button7 = Button(this, "Button7", "Save", {32, 440, 75, 25});
   Button4 = Button(this, "Button4", "Abort", {112, 440, 75, 25});
@@ -92,9 +92,7 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
   // Lowered outside, raised inside: an etched frame.
   Panel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Label3 = new QLabel(
-      QStringLiteral(
-          "Hint: Click the outer border of the window and drag it into your favorite position!"),
-      Panel2);
+      QStringLiteral("Hint: Click the outer border of the window and drag it into your favorite position!"), Panel2);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setGeometry(8, 8, 193, 41);
   Label3->setWordWrap(true);
@@ -102,13 +100,11 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
 
   CheckBox1 = Part<QCheckBox>(Panel1, "CheckBox1", QStringLiteral("Stay on top"), {8, 88});
 
-  QWidget* order[] = {SpinEdit1,    Button1,      Button2, Button3, Button5,
-                      Button6,      CheckBox2,    CheckBox3, RadioButton1,
-                      RadioButton2, Button8,      CheckBox1, Button7, Button4};
+  QWidget* order[] = {SpinEdit1, Button1,      Button2,      Button3, Button5,   Button6, CheckBox2,
+                      CheckBox3, RadioButton1, RadioButton2, Button8, CheckBox1, Button7, Button4};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 
   const auto onClick = [this](QAbstractButton* b, void (TForm2::*handler)()) {
     connect(b, &QAbstractButton::clicked, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });

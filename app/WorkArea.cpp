@@ -19,8 +19,7 @@ class TScreenWorkArea final : public TInterfacedObject<IWorkArea> {
 Ref<IWorkArea> MakeScreenWorkArea() { return Make<IWorkArea, TScreenWorkArea>(); }
 
 QPoint BottomRightPlacement(const QRect& workArea, const QSize& window) {
-  return {workArea.x() + workArea.width() - window.width(),
-          workArea.y() + workArea.height() - window.height()};
+  return {workArea.x() + workArea.width() - window.width(), workArea.y() + workArea.height() - window.height()};
 }
 
 }  // namespace zelvo

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cpuload/LoadSampler.h"
-#include "platform/PerfDataBuilder.h"
-#include "platform/SimulatedPerformanceRegistry.h"
+#include "platform/perfdata/PerfDataBuilder.h"
+#include "platform/simulated/SimulatedPerformanceRegistry.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
 #include "cpu/ProcessorSpeedInformation.h"
-#include "cpu/RatingTables.h"
-#include "cpu/VendorTable.h"
+#include "cpu/tables/RatingTables.h"
+#include "cpu/tables/VendorTable.h"
 
 namespace {
 

@@ -22,9 +22,7 @@ Ref<ICpuNumber> TCacheByDescriptor::Size() const {
 // A chosen row of size 0 (0x40) means the cache is absent.
 Ref<ICpuBoolean> TCacheByDescriptor::Present() const { return CpuBoolean(Size()->Value() > 0); }
 
-Ref<ICpuNumber> TCacheByDescriptor::LineSize() const {
-  return CpuNumber(Present()->Value() ? Chosen()->LineSize : 0u);
-}
+Ref<ICpuNumber> TCacheByDescriptor::LineSize() const { return CpuNumber(Present()->Value() ? Chosen()->LineSize : 0u); }
 
 Ref<ICpuCacheAssociativity> TCacheByDescriptor::Associativity() const {
   const uint8_t index = Present()->Value() ? Chosen()->Associativity : uint8_t{AssocNone};

@@ -1,7 +1,7 @@
 #pragma once
-#include "cpu/CacheTables.h"
 #include "cpu/CpuCacheDescriptors.h"
 #include "cpu/CpuCacheSource.h"
+#include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 
@@ -17,7 +17,8 @@ class TCacheByDescriptor final : public TInterfacedObject<ICpuCacheSource> {
  private:
   // Null when no row matches.
   const TCacheDescriptorInfo* Chosen() const;
-  ProcessorIndex processor_;
+  // Kept as the object's identity; the descriptors already carry the processor.
+  [[maybe_unused]] ProcessorIndex processor_;
   uint8_t kind_;
   Ref<ICpuCacheDescriptors> descriptors_;
 };

@@ -56,9 +56,7 @@ Ref<ICpuNumber> TCacheByExtendedCpuid::Size() const { return CpuNumber(Read().si
 
 Ref<ICpuBoolean> TCacheByExtendedCpuid::Present() const { return CpuBoolean(Size()->Value() > 0); }
 
-Ref<ICpuNumber> TCacheByExtendedCpuid::LineSize() const {
-  return CpuNumber(Present()->Value() ? Read().lineSize : 0u);
-}
+Ref<ICpuNumber> TCacheByExtendedCpuid::LineSize() const { return CpuNumber(Present()->Value() ? Read().lineSize : 0u); }
 
 Ref<ICpuCacheAssociativity> TCacheByExtendedCpuid::Associativity() const {
   const uint8_t index = Present()->Value() ? AssociativityOfCode(Read().code) : uint8_t{AssocNone};

@@ -1,7 +1,7 @@
 #pragma once
-#include "cpu/CacheTables.h"
 #include "cpu/CpuCacheSource.h"
 #include "cpu/Cpuid.h"
+#include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 

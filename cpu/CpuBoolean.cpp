@@ -1,6 +1,6 @@
 #include "cpu/CpuBoolean.h"
 
-#include "cpu/StringTable.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 namespace {

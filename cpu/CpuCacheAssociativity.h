@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "cpu/CacheTables.h"
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 
@@ -19,7 +19,8 @@ class ICpuCacheAssociativity : public IInterface {
 class TCpuCacheAssociativity final : public TInterfacedObject<ICpuCacheAssociativity> {
  public:
   // An index beyond the seven reads as "None".
-  explicit TCpuCacheAssociativity(uint8_t index) : index_(index < AssociativityNames.size() ? index : uint8_t{AssocNone}) {}
+  explicit TCpuCacheAssociativity(uint8_t index)
+      : index_(index < AssociativityNames.size() ? index : uint8_t{AssocNone}) {}
   Ref<ICpuNumber> Encoding() const override { return CpuNumber(AssociativityCodes[index_]); }
   std::string AsText() const override { return std::string(AssociativityNames[index_]); }
 

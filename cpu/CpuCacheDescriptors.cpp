@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cpu/CacheTables.h"
 #include "cpu/Cpuid.h"
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorVendor.h"
+#include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 namespace {
@@ -23,7 +23,8 @@ Ref<ICpuid> DescriptorLeaf(ProcessorIndex processor, uint8_t kind) {
 
 }  // namespace
 
-TCpuCacheDescriptors::TCpuCacheDescriptors(ProcessorIndex processor, uint8_t kind) : processor_(processor), kind_(kind) {
+TCpuCacheDescriptors::TCpuCacheDescriptors(ProcessorIndex processor, uint8_t kind)
+    : processor_(processor), kind_(kind) {
   Ref<ICpuid> leaf = DescriptorLeaf(processor, kind);
   const uint32_t registers[] = {leaf->Eax()->Value(), leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value()};
   for (size_t r = 0; r < 4; ++r) {

@@ -14,9 +14,7 @@ Ref<ICpuBoolean> TCpuFeatureSet::Available() const {
   return CpuBoolean(known && IsCpuidLeafAvailable(processor_, FeatureSetSource(set_).Leaf));
 }
 
-Ref<ICpuNumber> TCpuFeatureSet::Count() const {
-  return Available()->Value() ? definition_->Count() : CpuNumber(0);
-}
+Ref<ICpuNumber> TCpuFeatureSet::Count() const { return Available()->Value() ? definition_->Count() : CpuNumber(0); }
 
 Ref<ICpuFeature> TCpuFeatureSet::ByBit(uint8_t bitIndex) const {
   const uint8_t row = definition_->RowAt(bitIndex);

@@ -1,7 +1,7 @@
 #include "cpu/CpuNumber.h"
 
-#include "cpu/Format.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/Format.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 namespace {

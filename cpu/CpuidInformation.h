@@ -19,8 +19,9 @@ class TCpuidInformation final : public TInterfacedObject<ICpuidInformation> {
   Ref<ICpuNumber> MaximumLeaf() const override { return base_->Eax(); }
 
  private:
-  ProcessorIndex processor_;
-  TCpuidRange range_;
+  // Kept as the object's identity; every answer comes from the range's base leaf.
+  [[maybe_unused]] ProcessorIndex processor_;
+  [[maybe_unused]] TCpuidRange range_;
   Ref<ICpuid> base_;
 };
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cpu/CpuNumber.h"
-#include "cpu/FeatureDetails.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/tables/FeatureDetails.h"
 
 namespace kelcpu {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cpu/KelCpuLibrary.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/StringTable.h"
 #include "platform/CpuHost.h"
 
 namespace kelcpu {
@@ -25,8 +25,8 @@ LibraryState& State() {
 void KelCpuInitialise() {
   LibraryState& s = State();
   if (s.initialised) return;
-  s.setter = zelvo::platform::CpuHost().LookupAffinitySetter(LoadStr(StrId::AffinityLibrary),
-                                                              LoadStr(StrId::AffinityEntry));
+  s.setter =
+      zelvo::platform::CpuHost().LookupAffinitySetter(LoadStr(StrId::AffinityLibrary), LoadStr(StrId::AffinityEntry));
   s.initialised = true;
 }
 

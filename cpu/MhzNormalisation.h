@@ -9,7 +9,8 @@
 namespace kelcpu {
 
 // Ascending; the last entry carries into the next hundred.
-inline constexpr std::array<uint32_t, 12> MhzFractions = {0, 17, 20, 33, 50, 60, 66, 67, 80, 83, 90, 100};
+inline constexpr auto MhzFractions = std::to_array<uint32_t>({0, 17, 20, 33, 50, 60, 66, 67, 80, 83, 90, 100});
+static_assert(MhzFractions.size() == 12, "MhzFractions has a row too many or too few");
 
 // The nearest customary frequency; an exact tie goes up.
 constexpr uint32_t NormaliseMhz(uint32_t mhz) {

@@ -2,9 +2,9 @@
 // A processor's caches. Vendors of cache style 1 describe them in the extended leaves, the others
 // by descriptor bytes; the choice is made once, when the object is built.
 
-#include "cpu/CacheTables.h"
 #include "cpu/CpuCacheSource.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 

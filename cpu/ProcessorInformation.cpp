@@ -8,8 +8,8 @@
 #include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorSpeedInformation.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpuload/ProcessorUsage.h"
 
 namespace kelcpu {
 

@@ -21,15 +21,9 @@ Ref<IProcessorNameLookup> MakeLookup(ProcessorIndex processor) {
 
 // The lookup of each vendor index; row 0 and indexes past the table name nobody we know.
 constexpr LookupMaker kLookupByVendor[] = {
-    MakeLookup<TUnknownProcessorLookup>,
-    MakeLookup<TUnknownProcessorLookup>,
-    MakeLookup<TIntelProcessorLookup>,
-    MakeLookup<TAmdProcessorLookup>,
-    MakeLookup<TCyrixProcessorLookup>,
-    MakeLookup<TIdtProcessorLookup>,
-    MakeLookup<TNexGenProcessorLookup>,
-    MakeLookup<TUmcProcessorLookup>,
-    MakeLookup<TRiseProcessorLookup>,
+    MakeLookup<TUnknownProcessorLookup>,   MakeLookup<TUnknownProcessorLookup>, MakeLookup<TIntelProcessorLookup>,
+    MakeLookup<TAmdProcessorLookup>,       MakeLookup<TCyrixProcessorLookup>,   MakeLookup<TIdtProcessorLookup>,
+    MakeLookup<TNexGenProcessorLookup>,    MakeLookup<TUmcProcessorLookup>,     MakeLookup<TRiseProcessorLookup>,
     MakeLookup<TTransmetaProcessorLookup>,
 };
 
@@ -52,8 +46,7 @@ std::string TrimControls(std::string_view text) {
 bool BrandStringIncomplete(ProcessorIndex processor) {
   const uint32_t last = BrandLeavesOf(VendorIndexOf(processor)).last;
   Ref<IProcessorCpuid> cpuid = KelCpuInstance().Processor(processor)->Cpuid();
-  Ref<ICpuidInformation> range =
-      CpuidRangeOf(last) == TCpuidRange::Transmeta ? cpuid->Transmeta() : cpuid->Extended();
+  Ref<ICpuidInformation> range = CpuidRangeOf(last) == TCpuidRange::Transmeta ? cpuid->Transmeta() : cpuid->Extended();
   return range->MaximumLeaf()->Value() < last;
 }
 

@@ -14,8 +14,7 @@ struct BrandLeaves {
 
 // Transmeta keeps 64 characters in its own range; everyone else 48 in the extended one.
 constexpr BrandLeaves BrandLeavesOf(uint8_t vendorIndex) {
-  return vendorIndex == VendorTransmeta ? BrandLeaves{0x80860003u, 0x80860006u}
-                                        : BrandLeaves{0x80000002u, 0x80000004u};
+  return vendorIndex == VendorTransmeta ? BrandLeaves{0x80860003u, 0x80860006u} : BrandLeaves{0x80000002u, 0x80000004u};
 }
 
 class TProcessorNameDetect final : public TInterfacedObject<IProcessorNameLookup> {

@@ -77,8 +77,8 @@ std::optional<StrId> ModelNameOf(uint8_t vendorIndex, uint32_t family, uint32_t 
 
 std::string TableProcessorName(uint8_t vendorIndex, ProcessorIndex processor) {
   Ref<IProcessorSignature> signature = KelCpuInstance().Processor(processor)->Signature();
-  if (const auto name = ModelNameOf(vendorIndex, signature->Family()->Number()->Value(),
-                                    signature->Model()->Number()->Value()))
+  if (const auto name =
+          ModelNameOf(vendorIndex, signature->Family()->Number()->Value(), signature->Model()->Number()->Value()))
     return std::string(LoadStr(*name));
   return GenericProcessorName(vendorIndex, *signature);
 }

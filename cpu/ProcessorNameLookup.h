@@ -16,8 +16,8 @@
 #include <string>
 
 #include "cpu/KelCpuBase.h"
-#include "cpu/StringTable.h"
-#include "cpu/VendorTable.h"
+#include "cpu/tables/VendorTable.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 

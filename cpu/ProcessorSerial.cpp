@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "cpu/Format.h"
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/Format.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 namespace {

@@ -1,9 +1,9 @@
 #include "cpu/ProcessorSignature.h"
 
-#include "cpu/Format.h"
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/Format.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 namespace {
@@ -43,7 +43,8 @@ Ref<ICpuBoolean> TCpuSignatureInformation::IsExtended() const {
   return CpuBoolean(Decode(source_->Value(), field_).extended);
 }
 
-TProcessorSignature::TProcessorSignature(ProcessorIndex processor) : processor_(processor), leaf1_(Cpuid(processor, 1)) {}
+TProcessorSignature::TProcessorSignature(ProcessorIndex processor)
+    : processor_(processor), leaf1_(Cpuid(processor, 1)) {}
 
 Ref<ICpuSignatureInformation> TProcessorSignature::Field(uint8_t field) const {
   return Make<ICpuSignatureInformation, TCpuSignatureInformation>(leaf1_->Eax()->Value(), field);
@@ -60,8 +61,9 @@ Ref<ICpuSignatureInformation> TProcessorSignature::BrandId() const {
 }
 
 std::string TProcessorSignature::AsText() const {
-  return Format(LoadStr(StrId::FmtSignature), {int64_t{Family()->Number()->Value()}, int64_t{Model()->Number()->Value()},
-                                               int64_t{Stepping()->Number()->Value()}});
+  return Format(LoadStr(StrId::FmtSignature),
+                {int64_t{Family()->Number()->Value()}, int64_t{Model()->Number()->Value()},
+                 int64_t{Stepping()->Number()->Value()}});
 }
 
 }  // namespace kelcpu

@@ -5,7 +5,7 @@
 #include "cpu/MhzNormalisation.h"
 #include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpu/RatingTables.h"
+#include "cpu/tables/RatingTables.h"
 
 namespace kelcpu {
 namespace {

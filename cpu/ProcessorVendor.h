@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cpu/KelCpuBase.h"
-#include "cpu/VendorTable.h"
+#include "cpu/tables/VendorTable.h"
 
 namespace kelcpu {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cpu/StringTable.h"
+#include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 

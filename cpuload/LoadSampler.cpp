@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cpu/Format.h"
-#include "cpu/KelCpuBase.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/Format.h"
+#include "cpu/text/StringTable.h"
 #include "cpuload/LoadError.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
@@ -15,6 +14,7 @@
 namespace kelcpu {
 namespace {
 
+using zelvo::Ref;
 using zelvo::platform::IDynDataKey;
 using zelvo::platform::PerformanceRegistry;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cpu/Format.h"
-#include "cpu/StringTable.h"
+#include "cpu/text/Format.h"
+#include "cpu/text/StringTable.h"
 #include "cpuload/LoadError.h"
-#include "platform/PerfDataLayout.h"
-#include "platform/SystemTimeConversion.h"
+#include "platform/perfdata/PerfDataLayout.h"
+#include "platform/perfdata/SystemTimeConversion.h"
 
 namespace kelcpu {
 namespace {

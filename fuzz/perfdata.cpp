@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorUsage.h"
-#include "platform/SimulatedPerformanceRegistry.h"
+#include "platform/simulated/SimulatedPerformanceRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/settings/SettingsFiles.h"
-#include "platform/SimulatedFileSystem.h"
+#include "platform/simulated/SimulatedFileSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zelvo;

@@ -45,9 +45,7 @@ std::string OwnerText(const Ref<platform::IHiveKey>& key, std::string_view name,
 }
 
 // Byte counts as kilobytes in a signed 32-bit figure, saturating rather than wrapping.
-int32_t Kilobytes(uint64_t bytes) {
-  return static_cast<int32_t>(std::min<uint64_t>(bytes >> 10, INT32_MAX));
-}
+int32_t Kilobytes(uint64_t bytes) { return static_cast<int32_t>(std::min<uint64_t>(bytes >> 10, INT32_MAX)); }
 
 }  // namespace
 

@@ -23,8 +23,7 @@ class QtAppEnvironment : public ::testing::Environment {
   std::unique_ptr<QApplication> app_;
 };
 
-inline ::testing::Environment* const kQtApp =
-    ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+inline ::testing::Environment* const kQtApp = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 // Lets posted events (repaints, deferred deletes) run.
 inline void Flush() {

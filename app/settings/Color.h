@@ -15,9 +15,7 @@ struct Color {
   constexpr uint8_t Green() const { return static_cast<uint8_t>((Value >> 8) & 0xFF); }
   constexpr uint8_t Blue() const { return static_cast<uint8_t>((Value >> 16) & 0xFF); }
 
-  static constexpr Color System(uint8_t index) {
-    return Color{static_cast<int32_t>(0x80000000u | index)};
-  }
+  static constexpr Color System(uint8_t index) { return Color{static_cast<int32_t>(0x80000000u | index)}; }
   static constexpr Color Rgb(uint8_t red, uint8_t green, uint8_t blue) {
     return Color{static_cast<int32_t>(red | (green << 8) | (blue << 16))};
   }

@@ -5,7 +5,8 @@
 namespace zelvo::settings {
 namespace {
 
-constexpr std::array<std::string_view, 5> kHexPrefixes{"0x", "0X", "$", "x", "X"};
+constexpr auto kHexPrefixes = std::to_array<std::string_view>({"0x", "0X", "$", "x", "X"});
+static_assert(kHexPrefixes.size() == 5, "kHexPrefixes has a row too many or too few");
 constexpr size_t kMaxHexDigits = 8;
 
 int HexDigit(char c) {

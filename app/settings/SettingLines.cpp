@@ -9,15 +9,15 @@
 namespace zelvo::settings {
 namespace {
 
-using FieldPointer = std::variant<int32_t MonitorSettings::*, bool MonitorSettings::*,
-                                  Color MonitorSettings::*, TrayAction MonitorSettings::*>;
+using FieldPointer = std::variant<int32_t MonitorSettings::*, bool MonitorSettings::*, Color MonitorSettings::*,
+                                  TrayAction MonitorSettings::*>;
 
 struct SettingLine {
   std::string_view Name;
   FieldPointer Field;
 };
 
-constexpr std::array<SettingLine, kSettingLineCount> kSettingLines{{
+constexpr auto kSettingLines = std::to_array<SettingLine>({
     {"RefreshInterval", &MonitorSettings::RefreshInterval},
     {"StayOnTop", &MonitorSettings::StayOnTop},
     {"ShowBevels", &MonitorSettings::ShowBevels},
@@ -29,7 +29,8 @@ constexpr std::array<SettingLine, kSettingLineCount> kSettingLines{{
     {"GaugeProgressColor", &MonitorSettings::GaugeProgressColor},
     {"TrayTextColor", &MonitorSettings::TrayTextColor},
     {"TrayClickAction", &MonitorSettings::TrayClickAction},
-}};
+});
+static_assert(kSettingLines.size() == kSettingLineCount, "kSettingLines has a row too many or too few");
 
 // Exactly "1" is on; any other text, a blank or a leading zero included, is off.
 constexpr std::string_view kOnText = "1";
@@ -61,29 +62,26 @@ Overloaded(F...) -> Overloaded<F...>;
 std::string_view SettingFieldName(int line) { return LineAt(line).Name; }
 
 SettingValue ParseSettingLine(int line, std::string_view text, const std::string& path) {
-  return std::visit(
-      Overloaded{
-          [&](int32_t MonitorSettings::*) -> SettingValue { return IntegerOf(text, path, line); },
-          [&](bool MonitorSettings::*) -> SettingValue { return text == kOnText; },
-          [&](Color MonitorSettings::*) -> SettingValue { return Color{IntegerOf(text, path, line)}; },
-          [&](TrayAction MonitorSettings::*) -> SettingValue {
-            return text == kShowBalloonText ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
-          },
-      },
-      LineAt(line).Field);
+  return std::visit(Overloaded{
+                        [&](int32_t MonitorSettings::*) -> SettingValue { return IntegerOf(text, path, line); },
+                        [&](bool MonitorSettings::*) -> SettingValue { return text == kOnText; },
+                        [&](Color MonitorSettings::*) -> SettingValue { return Color{IntegerOf(text, path, line)}; },
+                        [&](TrayAction MonitorSettings::*) -> SettingValue {
+                          return text == kShowBalloonText ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
+                        },
+                    },
+                    LineAt(line).Field);
 }
 
 std::string FormatSettingValue(const SettingValue& value) {
-  return std::visit(Overloaded{
-                        [](int32_t v) { return FormatInteger(v); },
-                        [](bool on) { return std::string(on ? kOnText : kOffText); },
-                        [](Color c) { return FormatInteger(c.Value); },
-                        [](TrayAction a) {
-                          return std::string(a == TrayAction::ShowBalloon ? kShowBalloonText
-                                                                          : kToggleWindowText);
-                        },
-                    },
-                    value);
+  return std::visit(
+      Overloaded{
+          [](int32_t v) { return FormatInteger(v); },
+          [](bool on) { return std::string(on ? kOnText : kOffText); },
+          [](Color c) { return FormatInteger(c.Value); },
+          [](TrayAction a) { return std::string(a == TrayAction::ShowBalloon ? kShowBalloonText : kToggleWindowText); },
+      },
+      value);
 }
 
 SettingValue SettingOf(const MonitorSettings& settings, int line) {

@@ -34,13 +34,13 @@ SettingsFileError SettingsFileError::InvalidInteger(std::string_view text, const
   return SettingsFileError(Kind::InvalidInteger, Substitute(kInvalidIntegerText, "%s", text), path, line, 0);
 }
 
-SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemError& error,
-                                                    const std::string& path, int line) {
+SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemError& error, const std::string& path,
+                                                    int line) {
   const FailureText* found = &kFailureTexts.back();
   for (const FailureText& f : kFailureTexts)
     if (f.Failure == error.Kind()) found = &f;
-  return SettingsFileError(found->Kind, Substitute(found->Text, "%d", std::to_string(error.Code())), path,
-                           line, error.Code());
+  return SettingsFileError(found->Kind, Substitute(found->Text, "%d", std::to_string(error.Code())), path, line,
+                           error.Code());
 }
 
 }  // namespace zelvo::settings

@@ -17,8 +17,7 @@ class SettingsFileError : public std::runtime_error {
   // "'<text>' is not a valid integer value".
   static SettingsFileError InvalidInteger(std::string_view text, const std::string& path, int line);
   // "File access denied", "Disk full" or "I/O error <number>"; line 0 when not on a line.
-  static SettingsFileError FromFileSystem(const platform::FileSystemError& error,
-                                          const std::string& path, int line);
+  static SettingsFileError FromFileSystem(const platform::FileSystemError& error, const std::string& path, int line);
 
   // The whole text; what() stops at a zero character that a line of the file may hold.
   const std::string& Message() const { return message_; }

@@ -51,9 +51,8 @@ bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
 }
 
 bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply) {
-  return ReadLines(path, kSettingLineCount, [&](int line, const std::string& text) {
-    apply(line, ParseSettingLine(line, text, path));
-  });
+  return ReadLines(path, kSettingLineCount,
+                   [&](int line, const std::string& text) { apply(line, ParseSettingLine(line, text, path)); });
 }
 
 void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,

@@ -15,15 +15,13 @@
 #include "app/widgets/StaticText.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zelvo-form.png");
 
   zelvo::TForm1 form;
   form.StaticText1->SetCaption(QStringLiteral("Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz"));
-  form.StaticText2->SetCaption(
-      QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
+  form.StaticText2->SetCaption(QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
   form.Gauge1->SetProgress(37);
   form.Gauge2->SetProgress(81);
   zelvo::TForm2 settings(&form);

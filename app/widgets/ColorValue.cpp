@@ -16,7 +16,7 @@ constexpr QPalette::ColorGroup I = QPalette::Inactive;
 constexpr QPalette::ColorGroup D = QPalette::Disabled;
 
 // Indexed by the system colour's index; the desktop palette role nearest to its meaning.
-constexpr std::array<SystemColorRole, 31> kSystemColorRoles{{
+constexpr auto kSystemColorRoles = std::to_array<SystemColorRole>({
     {A, QPalette::Mid},              //  0 scroll bar
     {A, QPalette::Dark},             //  1 desktop background
     {A, QPalette::Highlight},        //  2 active caption
@@ -48,7 +48,8 @@ constexpr std::array<SystemColorRole, 31> kSystemColorRoles{{
     {I, QPalette::Highlight},        // 28 inactive caption gradient
     {A, QPalette::Highlight},        // 29 menu highlight
     {A, QPalette::Window},           // 30 menu bar
-}};
+});
+static_assert(kSystemColorRoles.size() == 31, "kSystemColorRoles has a row too many or too few");
 
 }  // namespace
 

@@ -15,8 +15,8 @@ constexpr TColor SystemColor(std::uint8_t index) { return kSystemColorFlag | ind
 
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clWindowText = SystemColor(8);   // -2147483640
-inline constexpr TColor clBtnFace = SystemColor(15);     // -2147483633
+inline constexpr TColor clWindowText = SystemColor(8);  // -2147483640
+inline constexpr TColor clBtnFace = SystemColor(15);    // -2147483633
 
 constexpr bool IsSystemColor(TColor c) { return (c & kSystemColorFlag) != 0; }
 

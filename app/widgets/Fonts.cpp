@@ -11,10 +11,11 @@ struct FontStandIns {
   std::array<const char*, 4> standIns;
 };
 
-constexpr std::array<FontStandIns, 2> kStandIns{{
+constexpr auto kStandIns = std::to_array<FontStandIns>({
     {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "Nimbus Sans"}},
     {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "Nimbus Sans"}},
-}};
+});
+static_assert(kStandIns.size() == 2, "kStandIns has a row too many or too few");
 
 void InstallStandInsOnce() {
   static const bool installed = [] {

@@ -19,8 +19,7 @@ int TSpinEdit::ValueOfText(const QString& text) {
     digits = digits.mid(1);
   }
   if (digits.isEmpty()) return MinValue;
-  if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-    return MinValue;
+  if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return MinValue;
   while (!digits.isEmpty() && digits.front() == u'0') digits = digits.mid(1);
   // A number too long for any integer type is still far out of range on its side.
   if (digits.size() > 9) return negative ? MinValue : MaxValue;
@@ -30,9 +29,7 @@ int TSpinEdit::ValueOfText(const QString& text) {
 
 int TSpinEdit::Value() const { return ValueOfText(Text()); }
 
-void TSpinEdit::SetValue(int value) {
-  lineEdit()->setText(QString::number(std::clamp(value, MinValue, MaxValue)));
-}
+void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(std::clamp(value, MinValue, MaxValue))); }
 
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 

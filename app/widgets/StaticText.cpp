@@ -7,8 +7,9 @@
 namespace zelvo {
 namespace {
 
-constexpr std::array<int, 3> kFrameStyles{QFrame::NoFrame, QFrame::Box | QFrame::Plain,
-                                          QFrame::Panel | QFrame::Sunken};
+constexpr auto kFrameStyles =
+    std::to_array<int>({QFrame::NoFrame, QFrame::Box | QFrame::Plain, QFrame::Panel | QFrame::Sunken});
+static_assert(kFrameStyles.size() == 3, "kFrameStyles has a row too many or too few");
 
 }  // namespace
 

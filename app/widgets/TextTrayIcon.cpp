@@ -15,9 +15,9 @@
 namespace zelvo {
 namespace {
 
-constexpr std::array<QSystemTrayIcon::MessageIcon, 4> kBalloonIcons{
-    QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information, QSystemTrayIcon::Warning,
-    QSystemTrayIcon::Critical};
+constexpr auto kBalloonIcons = std::to_array<QSystemTrayIcon::MessageIcon>(
+    {QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information, QSystemTrayIcon::Warning, QSystemTrayIcon::Critical});
+static_assert(kBalloonIcons.size() == 4, "kBalloonIcons has a row too many or too few");
 
 // Cuts to at most max UTF-16 units without splitting a surrogate pair.
 QString Cut(const QString& s, int max) {
@@ -31,12 +31,11 @@ QString Cut(const QString& s, int max) {
 
 TBalloon MakeBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds) {
   const long long ms = std::clamp<long long>(static_cast<long long>(seconds) * 1000, 0, INT_MAX);
-  return {Cut(title, kBalloonTitleMax), Cut(text, kBalloonTextMax),
-          kBalloonIcons[static_cast<std::size_t>(icon)], static_cast<int>(ms)};
+  return {Cut(title, kBalloonTitleMax), Cut(text, kBalloonTextMax), kBalloonIcons[static_cast<std::size_t>(icon)],
+          static_cast<int>(ms)};
 }
 
-TTextTrayIcon::TTextTrayIcon(QWidget* mainWindow, QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow) {
+TTextTrayIcon::TTextTrayIcon(QWidget* mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
   connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (r == QSystemTrayIcon::Trigger) emit Click();
   });
@@ -77,8 +76,7 @@ void TTextTrayIcon::Redraw() {
   tray_.setIcon(QIcon(QPixmap::fromImage(image_)));
 }
 
-void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon,
-                                int seconds) {
+void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds) {
   lastBalloon_ = MakeBalloon(title, text, icon, seconds);
   const TBalloon& b = lastBalloon_;
   tray_.showMessage(b.title, ShownLines(b.text), b.icon, b.timeoutMs);
@@ -86,8 +84,7 @@ void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBall
 
 void TTextTrayIcon::ShowMainWindow() {
   if (!mainWindow_) return;
-  if (mainWindow_->isMinimized())
-    mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
+  if (mainWindow_->isMinimized()) mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
   mainWindow_->show();
   mainWindow_->raise();
   mainWindow_->activateWindow();

@@ -3,8 +3,8 @@
 // operations the monitor needs on its main window.
 
 #include <QFont>
-#include <QMenu>
 #include <QImage>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>

@@ -5,9 +5,7 @@
 
 namespace zelvo {
 
-TTimer::TTimer(QObject* parent) : QObject(parent) {
-  connect(&timer_, &QTimer::timeout, this, &TTimer::Timer);
-}
+TTimer::TTimer(QObject* parent) : QObject(parent) { connect(&timer_, &QTimer::timeout, this, &TTimer::Timer); }
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

@@ -36,8 +36,6 @@ void SetFontColor(QWidget& widget, TColor color) {
   SetRole(widget, QPalette::WindowText, color);
 }
 
-TColor FontColorOf(const QWidget& widget) {
-  return Stored(widget, kFontColorProperty, QPalette::WindowText);
-}
+TColor FontColorOf(const QWidget& widget) { return Stored(widget, kFontColorProperty, QPalette::WindowText); }
 
 }  // namespace zelvo

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorUsage.h"
 #include "platform/CpuHost.h"
-#include "platform/ProcStat.h"
+#include "platform/linux/ProcStat.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 # seconds more. New inputs go to a scratch folder, so the checkout stays as it is.
 fuzz_stage() {
   local seconds=${1:-10}
-  command -v clang++ >/dev/null || { echo "clang++ not found: no fuzzing"; return 0; }
   local dir="$ZELVO_ROOT/build-fuzz"
-  CXX=clang++ build_tree "$dir" -DZELVO_FUZZ=ON
+  build_tree "$dir" -DZELVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
   local target name scratch
   for target in "$dir"/fuzz/fuzz_*; do
     name=${target##*/fuzz_}

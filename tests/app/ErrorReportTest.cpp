@@ -14,8 +14,14 @@ TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
     const char* in;
     const char* out;
   } cases[] = {{"'x' is not a valid integer value", "'x' is not a valid integer value."},
-               {"Done.", "Done."},  {"Stop!", "Stop!"},  {"a,", "a,"},     {"a-", "a-"},
-               {"a ", "a "},        {"a/", "a/."},       {"9", "9."},      {"", "."}};
+               {"Done.", "Done."},
+               {"Stop!", "Stop!"},
+               {"a,", "a,"},
+               {"a-", "a-"},
+               {"a ", "a "},
+               {"a/", "a/."},
+               {"9", "9."},
+               {"", "."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(ErrorReportText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out));

@@ -22,9 +22,8 @@ TEST_F(Form1, PartsSitWhereTheyBelong) {
     const char* name;
     QRect place;
   } cases[] = {
-      {"Panel1", {2, 1, 190, 87}},     {"Gauge1", {48, 26, 135, 13}},
-      {"Label1", {8, 26, 36, 14}},     {"Label2", {8, 39, 36, 14}},
-      {"Gauge2", {48, 40, 135, 13}},   {"StaticText2", {6, 57, 177, 25}},
+      {"Panel1", {2, 1, 190, 87}},      {"Gauge1", {48, 26, 135, 13}}, {"Label1", {8, 26, 36, 14}},
+      {"Label2", {8, 39, 36, 14}},      {"Gauge2", {48, 40, 135, 13}}, {"StaticText2", {6, 57, 177, 25}},
       {"StaticText1", {5, 5, 180, 17}},
   };
   for (const auto& c : cases) {
@@ -76,8 +75,7 @@ TEST_F(Form1, PartsStartWithTheirDesignValues) {
 
   QStringList items;
   for (QAction* a : form->PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(items, QStringList({"Restore window", "Settings", "About", "-",
-                                "Stay on top of other windows", "Exit"}));
+  EXPECT_EQ(items, QStringList({"Restore window", "Settings", "About", "-", "Stay on top of other windows", "Exit"}));
   EXPECT_TRUE(form->Stayontopofotherwindows1->isCheckable());
   EXPECT_FALSE(form->Stayontopofotherwindows1->isChecked());
   EXPECT_EQ(form->PopupMenu1->actions().at(4), form->Stayontopofotherwindows1);
@@ -147,10 +145,8 @@ TEST_F(Form1, PlacedInTheBottomRightCornerOfTheWorkArea) {
     QRect workArea;
     QPoint place;
   } cases[] = {
-      {"bottom", {0, 0, 1024, 738}, {831, 649}},
-      {"left", {60, 0, 964, 768}, {831, 679}},
-      {"right", {0, 0, 964, 768}, {771, 679}},
-      {"top", {0, 30, 1024, 738}, {831, 679}},
+      {"bottom", {0, 0, 1024, 738}, {831, 649}}, {"left", {60, 0, 964, 768}, {831, 679}},
+      {"right", {0, 0, 964, 768}, {771, 679}},   {"top", {0, 30, 1024, 738}, {831, 679}},
       {"none", {0, 0, 1024, 768}, {831, 679}},
   };
   for (const auto& c : cases) {
@@ -169,9 +165,7 @@ std::vector<int> TickGauges(TForm1& form, int ticks) {
     const int before1 = form.Gauge1->Progress();
     const int before2 = form.Gauge2->Progress();
     form.Timer1Timer();
-    changed.push_back(form.Gauge1->Progress() != before1   ? 1
-                      : form.Gauge2->Progress() != before2 ? 2
-                                                           : 0);
+    changed.push_back(form.Gauge1->Progress() != before1 ? 1 : form.Gauge2->Progress() != before2 ? 2 : 0);
   }
   return changed;
 }
@@ -223,8 +217,10 @@ TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
   } cases[] = {
       {2097152, 1048576, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)", "50"},
       {3, 1, "Installed Memory: 3kb\rAvailable: 1kb (33%)", "33"},
-      {16777216ull * 1024, 16777216ull * 1024 - 1, "Installed Memory: 17179869184kb\r"
-                                                    "Available: 17179869183kb (99%)", "99"},
+      {16777216ull * 1024, 16777216ull * 1024 - 1,
+       "Installed Memory: 17179869184kb\r"
+       "Available: 17179869183kb (99%)",
+       "99"},
       {0, 0, "Installed Memory: 0kb\rAvailable: 0kb (0%)", "0"},
   };
   for (const auto& c : cases) {
@@ -259,22 +255,20 @@ TEST_F(Form1, AFailureAtEveryTickOpensOneBox) {
     if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the performance data."));
-  EXPECT_EQ(queried.size(), 3u);           // every tick tried again
+  EXPECT_EQ(queried.size(), 3u);                                 // every tick tried again
   EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("?"));  // the tick ended at the load
 }
 
 // Presses the left button on a widget and drags by (30, 20).
 void PressAndDrag(TForm1& form, QWidget& target, QPoint local) {
   const QPointF global = target.mapToGlobal(QPointF(local));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &press);
   const QPointF to = global + QPointF(30, 20);
-  QMouseEvent move(QEvent::MouseMove, form.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, form.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &move);
-  QMouseEvent release(QEvent::MouseButtonRelease, form.mapFromGlobal(to), to, Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, form.mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(&form, &release);
 }
 

@@ -38,7 +38,9 @@ TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
       {"Button4", {112, 440}, {75, 25}, "Abort", ""},
       {"Button8", {8, 278}, {209, 25}, "Text color - System tray Icon", "Panel1"},
       {"Panel2", {7, 366}, {209, 57}, "", "Panel1"},
-      {"Label3", {8, 8}, {193, 41},
+      {"Label3",
+       {8, 8},
+       {193, 41},
        "Hint: Click the outer border of the window and drag it into your favorite position!",
        "Panel2"},
       {"CheckBox1", {8, 88}, {}, "Stay on top", "Panel1"},
@@ -87,11 +89,10 @@ TEST(Form2, ControlsStartWithTheirDesignValues) {
   EXPECT_TRUE(form2.Label3->wordWrap());
 
   // Keyboard order within the panel, then Save and Abort.
-  const QList<QWidget*> order = {form2.SpinEdit1, form2.Button1,      form2.Button2,
-                                 form2.Button3,   form2.Button5,      form2.Button6,
-                                 form2.CheckBox2, form2.CheckBox3,    form2.RadioButton1,
-                                 form2.RadioButton2, form2.Button8,   form2.CheckBox1,
-                                 form2.Button7,   form2.Button4};
+  const QList<QWidget*> order = {form2.SpinEdit1,    form2.Button1,      form2.Button2,   form2.Button3,
+                                 form2.Button5,      form2.Button6,      form2.CheckBox2, form2.CheckBox3,
+                                 form2.RadioButton1, form2.RadioButton2, form2.Button8,   form2.CheckBox1,
+                                 form2.Button7,      form2.Button4};
   for (qsizetype i = 1; i < order.size(); ++i) {
     SCOPED_TRACE(order[i]->objectName().toStdString());
     QWidget* next = order[i - 1]->nextInFocusChain();

@@ -61,9 +61,7 @@ QPointer<QTimer> WhenShown(std::function<void(W*)> act, std::function<bool(W*)> 
   return timer;
 }
 
-inline bool IsInformationBox(QMessageBox* box) {
-  return box->windowTitle() == QStringLiteral("Information");
-}
+inline bool IsInformationBox(QMessageBox* box) { return box->windowTitle() == QStringLiteral("Information"); }
 
 class MonitorFixture : public ::testing::Test {
  protected:

@@ -37,7 +37,7 @@ TEST_F(Monitor, ActivationShowsTheLibrarysNameAndCountAndStartsTheTimer) {
 TEST_F(Monitor, TicksShowEachProcessorsLoadFromTheSampler) {
   const struct {
     int cpus;
-    std::vector<std::vector<int>> loads;   // per sample, per processor
+    std::vector<std::vector<int>> loads;     // per sample, per processor
     std::vector<std::pair<int, int>> shown;  // Gauge1, Gauge2 after each tick
   } cases[] = {
       {1, {{25}, {50}, {75}}, {{25, 0}, {50, 0}, {75, 0}}},
@@ -106,14 +106,34 @@ TEST_F(Monitor, ABadFileStopsTheActivationWithItsLineInTheMessage) {
     std::uint32_t interval;
     bool bevels;
   } cases[] = {
-      {"settings cut after line 4", "", "250\r\n1\r\n0\r\n1\r\n",
-       QStringLiteral("'' is not a valid integer value."), {831, 649}, 250, false},
-      {"letters in a colour", "", "250\r\n0\r\n0\r\n1\r\nred\r\n",
-       QStringLiteral("'red' is not a valid integer value."), {831, 649}, 250, false},
-      {"a zero byte in a colour", "", "250\r\n0\r\n1\r\n1\r\n12\0x\r\n"s,
-       QString::fromUtf8("'12\0x' is not a valid integer value.", 36), {831, 649}, 250, true},
-      {"position with a bad left", "40\r\n10 \r\n", "250\r\n0\r\n0\r\n1\r\n",
-       QStringLiteral("'10 ' is not a valid integer value."), {831, 40}, 500, true},
+      {"settings cut after line 4",
+       "",
+       "250\r\n1\r\n0\r\n1\r\n",
+       QStringLiteral("'' is not a valid integer value."),
+       {831, 649},
+       250,
+       false},
+      {"letters in a colour",
+       "",
+       "250\r\n0\r\n0\r\n1\r\nred\r\n",
+       QStringLiteral("'red' is not a valid integer value."),
+       {831, 649},
+       250,
+       false},
+      {"a zero byte in a colour",
+       "",
+       "250\r\n0\r\n1\r\n1\r\n12\0x\r\n"s,
+       QString::fromUtf8("'12\0x' is not a valid integer value.", 36),
+       {831, 649},
+       250,
+       true},
+      {"position with a bad left",
+       "40\r\n10 \r\n",
+       "250\r\n0\r\n0\r\n1\r\n",
+       QStringLiteral("'10 ' is not a valid integer value."),
+       {831, 40},
+       500,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

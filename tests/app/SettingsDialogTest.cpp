@@ -1,5 +1,6 @@
 // The settings dialog's handlers, shown from the tray menu as the user would.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <sys/stat.h>
 
 #include "MonitorFixture.h"
 #include "app/widgets/Gauge.h"
@@ -77,14 +77,26 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
     const char* button;
     std::function<std::vector<TColor>(TForm1&)> parts;
   } cases[] = {
-      {"Button1", [](TForm1& f) { return std::vector{FontColorOf(*f.StaticText1), FontColorOf(*f.StaticText2)}; }},
+      {"Button1",
+       [](TForm1& f) {
+         return std::vector{FontColorOf(*f.StaticText1), FontColorOf(*f.StaticText2)};
+       }},
       {"Button2",
        [](TForm1& f) {
          return std::vector{ColorOf(f), ColorOf(*f.Panel1), ColorOf(*f.StaticText1), ColorOf(*f.StaticText2)};
        }},
-      {"Button3", [](TForm1& f) { return std::vector{FontColorOf(*f.Label1), FontColorOf(*f.Label2)}; }},
-      {"Button5", [](TForm1& f) { return std::vector{f.Gauge1->BackColor(), f.Gauge2->BackColor()}; }},
-      {"Button6", [](TForm1& f) { return std::vector{f.Gauge1->ForeColor(), f.Gauge2->ForeColor()}; }},
+      {"Button3",
+       [](TForm1& f) {
+         return std::vector{FontColorOf(*f.Label1), FontColorOf(*f.Label2)};
+       }},
+      {"Button5",
+       [](TForm1& f) {
+         return std::vector{f.Gauge1->BackColor(), f.Gauge2->BackColor()};
+       }},
+      {"Button6",
+       [](TForm1& f) {
+         return std::vector{f.Gauge1->ForeColor(), f.Gauge2->ForeColor()};
+       }},
       {"Button8", [](TForm1& f) { return std::vector{f.TextTrayIcon1->FontColor()}; }},
   };
   for (const auto& c : cases) {
@@ -97,7 +109,7 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
     OpenSettings([&](TForm2* dialog) {
       auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(c.button));
       EXPECT_EQ(PickWith(button, QColor()), QColor(Qt::black));  // black the first time
-      EXPECT_EQ(c.parts(*form1), before);                         // cancelled: nothing changed
+      EXPECT_EQ(c.parts(*form1), before);                        // cancelled: nothing changed
       openedOn = PickWith(button, red);
       whileOpen = c.parts(*form1);
       dialog->Button4->click();
@@ -106,7 +118,7 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
     EXPECT_EQ(whileOpen, std::vector<TColor>(before.size(), redValue));
     EXPECT_EQ(c.parts(*form1), whileOpen);  // Abort undoes nothing
     EXPECT_FALSE(form2->isVisible());
-    EXPECT_TRUE(data.Names().empty());      // and saves nothing
+    EXPECT_TRUE(data.Names().empty());  // and saves nothing
   }
 }
 

@@ -1,10 +1,10 @@
 // The tray icon's click, the menu commands and closing the main window.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <sys/stat.h>
 
 #include "MonitorFixture.h"
 #include "app/Credits.h"
@@ -80,9 +80,7 @@ TEST_F(TrayAndMenu, BalloonModeShowsTheMemoryAndLeavesTheWindow) {
 }
 
 TEST_F(TrayAndMenu, StayOnTopChosenTwiceReturnsToTheFirstState) {
-  const struct {
-    bool on;
-  } states[] = {{true}, {false}};
+  const struct { bool on; } states[] = {{true}, {false}};
   for (const auto& s : states) {
     form1->Stayontopofotherwindows1->trigger();
     EXPECT_EQ(form1->Stayontopofotherwindows1->isChecked(), s.on);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cpu/KelCpu40.h"
-#include "platform/CpuidDump.h"
 #include "platform/NumberFormat.h"
+#include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
 #include "support/RealProcessors.h"
 
@@ -77,15 +77,17 @@ TEST(CacheDescriptors, TheLastReportedRowOfAKindWins) {
       {"0x43 after 0x40: level 2 present, level 3 absent",
        {0x00434001, 0, 0, 0},
        {kAbsent, kAbsent, kAbsent, {524288, 32, "4-Way"}, kAbsent, kAbsent}},
-      {"0x40 after 0x3C: no level 2",
-       {0x00403C01, 0, 0, 0},
-       {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}},
+      {"0x40 after 0x3C: no level 2", {0x00403C01, 0, 0, 0}, {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}},
       {"0x70: trace cache without a line size",
        {0x00007001, 0, 0, 0},
        {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, {12288, 0, "8-Way"}}},
       {"level 3 and the others",
        {0x0A082901, 0x00000072, 0, 0x00000086},
-       {{16384, 32, "4-Way"}, {8192, 32, "2-Way"}, kAbsent, {524288, 64, "4-Way"}, {4194304, 64, "8-Way"},
+       {{16384, 32, "4-Way"},
+        {8192, 32, "2-Way"},
+        kAbsent,
+        {524288, 64, "4-Way"},
+        {4194304, 64, "8-Way"},
         {32768, 0, "8-Way"}}},
       {"descriptors in EDX; bytes no row carries are ignored",
        {0x00000001, 0x00000000, 0x00000000, 0x0C040842},
@@ -161,16 +163,27 @@ CpuidTable ExtendedProcessor(std::string_view vendor, uint32_t signature, uint32
 TEST(CacheExtendedLeaves, LevelTwoFieldsByVendorAndFamily) {
   const ExtendedCase cases[] = {
       {"transmeta: code 8 in bits 15-12", "GenuineTMx86", 0x00000543, 0x80000006u, 0x01008140, {262144, 64, "16-Way"}},
-      {"transmeta of family 6 keeps its code", "GenuineTMx86", 0x00000600, 0x80000006u, 0x01004140,
+      {"transmeta of family 6 keeps its code",
+       "GenuineTMx86",
+       0x00000600,
+       0x80000006u,
+       0x01004140,
        {262144, 64, "4-Way"}},
       {"amd family 15", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x02004140, {524288, 64, "4-Way"}},
-      {"amd family 6 is always 16-way", "AuthenticAMD", 0x00000680, 0x80000008u, 0x01004140,
-       {262144, 64, "16-Way"}},
+      {"amd family 6 is always 16-way", "AuthenticAMD", 0x00000680, 0x80000008u, 0x01004140, {262144, 64, "16-Way"}},
       {"amd family 6 without a level 2", "AuthenticAMD", 0x00000680, 0x80000008u, 0x00004140, kAbsent},
-      {"centaur lays level 2 out like level 1", "CentaurHauls", 0x00000698, 0x80000006u, 0x40100120,
+      {"centaur lays level 2 out like level 1",
+       "CentaurHauls",
+       0x00000698,
+       0x80000006u,
+       0x40100120,
        {65536, 32, "None"}},
       {"centaur with a known code", "CentaurHauls", 0x00000698, 0x80000006u, 0x40040120, {65536, 32, "4-Way"}},
-      {"a code outside the seven reads as none", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x02003140,
+      {"a code outside the seven reads as none",
+       "AuthenticAMD",
+       0x00000F48,
+       0x80000008u,
+       0x02003140,
        {524288, 64, "None"}},
       {"full", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x0200F140, {524288, 64, "Full"}},
       {"leaf 0x80000006 beyond the maximum", "AuthenticAMD", 0x00000F48, 0x80000005u, 0x02004140, kAbsent},
@@ -193,8 +206,8 @@ TEST(CacheAssociativity, CodesAndNames) {
     uint8_t index;
     uint32_t code;
     const char* name;
-  } cases[] = {{0, 0, "None"},   {1, 1, "Direct"}, {2, 2, "2-Way"}, {3, 4, "4-Way"},
-               {4, 6, "8-Way"},  {5, 8, "16-Way"}, {6, 15, "Full"}, {7, 0, "None"}};
+  } cases[] = {{0, 0, "None"},  {1, 1, "Direct"}, {2, 2, "2-Way"}, {3, 4, "4-Way"},
+               {4, 6, "8-Way"}, {5, 8, "16-Way"}, {6, 15, "Full"}, {7, 0, "None"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     Ref<ICpuCacheAssociativity> a = Make<ICpuCacheAssociativity, TCpuCacheAssociativity>(c.index);

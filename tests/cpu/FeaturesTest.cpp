@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cpu/KelCpu40.h"
-#include "platform/CpuidDump.h"
+#include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
 #include "support/RealProcessors.h"
 
@@ -85,10 +85,14 @@ struct BitCase {
 
 Ref<ICpuFeatureSet> SetOf(const Ref<IProcessorFeatures>& f, uint8_t set) {
   switch (set) {
-    case 1: return f->Standard();
-    case 2: return f->StandardExtended();
-    case 3: return f->Extended();
-    default: return f->PowerManagement();
+    case 1:
+      return f->Standard();
+    case 2:
+      return f->StandardExtended();
+    case 3:
+      return f->Extended();
+    default:
+      return f->PowerManagement();
   }
 }
 
@@ -185,8 +189,8 @@ TEST(FeatureNames, LetterCaseAndTheFixedAnswersOfAmdAndCyrix) {
       {"standard-extended", Processor(kIntel, 0x00000F29, 0, 0, 1u << 7), "est", "EST", 7, true},
       {"mmx+ on amd", amdK7, "mmx+", "MMX+", 22, true},
       {"mmx+ on cyrix", cyrix, "MMX+", "MMX+", 24, true},
-      {"mmx+ on transmeta finds its row", WithLeaf(Processor(kTransmeta, k7, 0x80000001u), 0x80000001u, {0, 0, 0, 1u << 22}),
-       "MMX+", "MMX+", 22, true},
+      {"mmx+ on transmeta finds its row",
+       WithLeaf(Processor(kTransmeta, k7, 0x80000001u), 0x80000001u, {0, 0, 0, 1u << 22}), "MMX+", "MMX+", 22, true},
       {"pge on amd family 5 model 0 is bit 9", Processor(kAmd, k5, 0, 1u << 9), "PGE", "APIC", 9, true},
       {"that bit 9 is what counts", Processor(kAmd, k5, 0, 1u << 13), "pge", "APIC", 9, false},
       {"pge on amd family 5 model 1", Processor(kAmd, k5Model1, 0, 1u << 13), "PGE", "PGE", 13, true},

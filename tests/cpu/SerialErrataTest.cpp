@@ -15,8 +15,8 @@ namespace {
 
 constexpr uint32_t kSerialFeature = 1u << 18;  // leaf 1 EDX
 
-CpuidTable Processor(std::string_view vendor, uint32_t signature, uint32_t maxLeaf = 3,
-                     CpuidRegisters leaf3 = {}, uint32_t leaf1Edx = kSerialFeature) {
+CpuidTable Processor(std::string_view vendor, uint32_t signature, uint32_t maxLeaf = 3, CpuidRegisters leaf3 = {},
+                     uint32_t leaf1Edx = kSerialFeature) {
   CpuidTable t;
   t[0] = VendorLeaf(maxLeaf, vendor);
   t[1] = {signature, 0, 0, leaf1Edx};
@@ -35,16 +35,36 @@ struct SerialCase {
 
 TEST(ProcessorSerial, TextsFromLeaf3) {
   const SerialCase cases[] = {
-      {"EAX, EDX, ECX in that order", "GenuineIntel", 3, {0, 0, 0x9ABCDEF0, 0x12345678},
-       "0000-0000-1234-5678-9ABC-DEF0", "00000000123456789ABCDEF0"},
-      {"Transmeta keeps EBX alone", "GenuineTMx86", 3, {0, 0x0012ABCD, 0x9ABCDEF0, 0x12345678}, "0012-ABCD",
+      {"EAX, EDX, ECX in that order",
+       "GenuineIntel",
+       3,
+       {0, 0, 0x9ABCDEF0, 0x12345678},
+       "0000-0000-1234-5678-9ABC-DEF0",
+       "00000000123456789ABCDEF0"},
+      {"Transmeta keeps EBX alone",
+       "GenuineTMx86",
+       3,
+       {0, 0x0012ABCD, 0x9ABCDEF0, 0x12345678},
+       "0012-ABCD",
        "0012ABCD"},
-      {"upper-case digits", "GenuineIntel", 3, {0xABCDEF01, 0, 0, 0}, "ABCD-EF01-0000-0000-0000-0000",
+      {"upper-case digits",
+       "GenuineIntel",
+       3,
+       {0xABCDEF01, 0, 0, 0},
+       "ABCD-EF01-0000-0000-0000-0000",
        "ABCDEF010000000000000000"},
-      {"any other vendor reads like Intel", "AuthenticAMD", 3, {0x11112222, 0x33334444, 0x55556666, 0x77778888},
-       "1111-2222-7777-8888-5555-6666", "111122227777888855556666"},
-      {"no leaf 3", "GenuineIntel", 2, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
-       "0000-0000-0000-0000-0000-0000", "000000000000000000000000"},
+      {"any other vendor reads like Intel",
+       "AuthenticAMD",
+       3,
+       {0x11112222, 0x33334444, 0x55556666, 0x77778888},
+       "1111-2222-7777-8888-5555-6666",
+       "111122227777888855556666"},
+      {"no leaf 3",
+       "GenuineIntel",
+       2,
+       {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+       "0000-0000-0000-0000-0000-0000",
+       "000000000000000000000000"},
       {"no leaf 3 on Transmeta", "GenuineTMx86", 2, {0, 0x0012ABCD, 0, 0}, "0000-0000", "00000000"},
   };
   for (const SerialCase& c : cases) {
@@ -86,15 +106,11 @@ struct ErratumCase {
 
 TEST(ProcessorErrata, AmdFamily6Model3Stepping0) {
   const ErratumCase cases[] = {
-      {"AuthenticAMD", 0x00000630, true},
-      {"AuthenticAMD", 0x00001630, true},  // the processor type does not count
-      {"AuthenticAMD", 0x00000631, false},
-      {"AuthenticAMD", 0x00000640, false},
-      {"AuthenticAMD", 0x00000530, false},
-      {"AuthenticAMD", 0x00000F30, false},  // family 15
+      {"AuthenticAMD", 0x00000630, true},  {"AuthenticAMD", 0x00001630, true},  // the processor type does not count
+      {"AuthenticAMD", 0x00000631, false}, {"AuthenticAMD", 0x00000640, false},
+      {"AuthenticAMD", 0x00000530, false}, {"AuthenticAMD", 0x00000F30, false},  // family 15
       {"AuthenticAMD", 0x00010630, true},  // the extended model counts only when the model bits are 15
-      {"GenuineIntel", 0x00000630, false},
-      {"GenuineTMx86", 0x00000630, false},
+      {"GenuineIntel", 0x00000630, false}, {"GenuineTMx86", 0x00000630, false},
   };
   for (const ErratumCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vendor << " " << std::hex << c.signature);

@@ -5,11 +5,11 @@
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
 #include "cpu/ProcessorSpeedInformation.h"
-#include "cpu/RatingTables.h"
-#include "cpu/VendorTable.h"
-#include "platform/CpuidDump.h"
+#include "cpu/tables/RatingTables.h"
+#include "cpu/tables/VendorTable.h"
 #include "platform/NumberFormat.h"
-#include "platform/SimulatedClock.h"
+#include "platform/simulated/CpuidDump.h"
+#include "platform/simulated/SimulatedClock.h"
 #include "support/Machines.h"
 #include "support/RealProcessors.h"
 
@@ -112,11 +112,10 @@ TEST_F(SpeedMeasurement, MeasuredAndNormalisedSpeed) {
       {"1997 MHz", 1997, nothing, 1997, 2000, "2.0 Ghz"},
       {"1800 MHz", 1800, nothing, 1800, 1800, "1.8 Ghz"},
       {"533 MHz", 533, nothing, 533, 533, "533 Mhz"},
-      {"tick count wraps during the interval", 1467,
-       [](TSimulatedClock& c) { c.SetTickBase(0xFFFFFFF0u); }, 1467, 1467, "1.5 Ghz"},
+      {"tick count wraps during the interval", 1467, [](TSimulatedClock& c) { c.SetTickBase(0xFFFFFFF0u); }, 1467, 1467,
+       "1.5 Ghz"},
       {"no counter frequency", 1997, [](TSimulatedClock& c) { c.SetPerformanceFrequency(0); }, 0, 0, "0 Mhz"},
-      {"negative counter frequency", 1997, [](TSimulatedClock& c) { c.SetPerformanceFrequency(-1); }, 0, 0,
-       "0 Mhz"},
+      {"negative counter frequency", 1997, [](TSimulatedClock& c) { c.SetPerformanceFrequency(-1); }, 0, 0, "0 Mhz"},
       {"stalled counter", 1997, [](TSimulatedClock& c) { c.StallPerformanceCounter(true); }, 0, 0, "0 Mhz"},
       {"stopped time-stamp counter", 0, nothing, 0, 0, "0 Mhz"},
   };
@@ -180,8 +179,9 @@ TEST_F(SpeedMeasurement, AmdProcessorsAreRatedByTheirLevel2Cache) {
   const MachineRatingCase cases[] = {
       {"Athlon XP 2200+ at 1800 MHz", zelvo::platform::ParseCpuidDump(zelvo::testing::real::kAthlonXP, "athlon-xp"),
        1800, "2200+"},
-      {"Athlon XP 2200+ measured 1797 MHz", zelvo::platform::ParseCpuidDump(zelvo::testing::real::kAthlonXP, "athlon-xp"),
-       1797, "2200+"},  // rated by the normalised speed
+      {"Athlon XP 2200+ measured 1797 MHz",
+       zelvo::platform::ParseCpuidDump(zelvo::testing::real::kAthlonXP, "athlon-xp"), 1797,
+       "2200+"},  // rated by the normalised speed
       {"256 KB at 1467 MHz", {AmdWithLevel2(0x01008140)}, 1467, "1700+"},
       {"512 KB at 1467 MHz", {AmdWithLevel2(0x02008140)}, 1467, "1900+"},
       {"512 KB at 1466 MHz", {AmdWithLevel2(0x02008140)}, 1466, ""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cpu/CpuNumber.h"
-#include "cpu/Format.h"
+#include "cpu/text/Format.h"
 #include "platform/NumberFormat.h"
 
 using namespace kelcpu;

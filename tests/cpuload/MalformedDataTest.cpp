@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "SamplerMachine.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorUsage.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;

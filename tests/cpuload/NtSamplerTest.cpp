@@ -2,10 +2,10 @@
 
 #include "SamplerMachine.h"
 #include "cpu/KelCpu.h"
+#include "cpu/ProcessorLoads.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorLoads.h"
-#include "cpuload/ProcessorUsage.h"
-#include "platform/PerfDataLayout.h"
+#include "platform/perfdata/PerfDataLayout.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;

@@ -5,10 +5,10 @@
 
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorObjectReader.h"
-#include "platform/PerfDataLayout.h"
 #include "platform/PerformanceRegistry.h"
-#include "platform/ProcStat.h"
-#include "platform/SystemTimeConversion.h"
+#include "platform/linux/ProcStat.h"
+#include "platform/perfdata/PerfDataLayout.h"
+#include "platform/perfdata/SystemTimeConversion.h"
 
 using namespace zelvo::platform;
 

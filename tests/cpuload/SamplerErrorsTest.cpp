@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "SamplerMachine.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorUsage.h"
-#include "platform/PerfDataBuilder.h"
+#include "platform/perfdata/PerfDataBuilder.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cpuload/LoadSampler.h"
-#include "platform/PerfDataBuilder.h"
-#include "platform/SimulatedPerformanceRegistry.h"
+#include "platform/perfdata/PerfDataBuilder.h"
+#include "platform/simulated/SimulatedPerformanceRegistry.h"
 
 namespace zelvo::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SamplerMachine.h"
+#include "cpu/ProcessorLoads.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
-#include "cpuload/ProcessorLoads.h"
-#include "cpuload/ProcessorUsage.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;

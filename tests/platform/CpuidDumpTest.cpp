@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/CpuidDump.h"
+#include "platform/simulated/CpuidDump.h"
 
 using namespace zelvo::platform;
 
@@ -79,7 +79,10 @@ TEST(CpuidDump, ErrorsNameTheFileAndLine) {
 }
 
 TEST(CpuidDump, BinaryDataIsAnError) {
-  const std::string binary("CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n\x7f" "ELF\x01\x00\x02\n", 60);
+  const std::string binary(
+      "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n\x7f"
+      "ELF\x01\x00\x02\n",
+      60);
   try {
     ParseCpuidDump(binary, "bad.bin");
     FAIL();
@@ -112,7 +115,8 @@ TEST(CpuidDump, WrittenDumpReadsBack) {
   tables[1][0] = {1, 2, 3, 0xFFFFFFFFu};
   std::ostringstream out;
   WriteCpuidDump(out, tables);
-  EXPECT_EQ(out.str().substr(0, 31 + 51), "------[ Logical CPU #0 ]------\nCPUID 00000000: 00000001-756E6547-6C65746E-49656E69");
+  EXPECT_EQ(out.str().substr(0, 31 + 51),
+            "------[ Logical CPU #0 ]------\nCPUID 00000000: 00000001-756E6547-6C65746E-49656E69");
   EXPECT_EQ(ParseCpuidDump(out.str(), "round.txt"), tables);
 }
 
@@ -120,7 +124,7 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
   for (const char* name : {"intel-pentium-iii-katmai-dual.txt", "amd-ryzen-5-3600-6-core-processor.txt",
                            "amd-k5-pr100.txt", "via-samuel.txt"}) {
     const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
-    if (!std::ifstream(path)) GTEST_SKIP() << "reference dumps not beside the checkout";
+    ASSERT_TRUE(std::ifstream(path)) << "missing test data: " << path;
     EXPECT_FALSE(ReadCpuidDump(path).empty()) << name;
   }
 }

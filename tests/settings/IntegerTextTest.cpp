@@ -55,7 +55,10 @@ const IntegerCase kIntegerCases[] = {
     {"5 0", std::nullopt},
     {"1.0", std::nullopt},
     {std::string("5\0", 2), std::nullopt},
-    {std::string("\0" "5", 2), std::nullopt},
+    {std::string("\0"
+                 "5",
+                 2),
+     std::nullopt},
 };
 
 TEST(IntegerText, ReadsTheFileSyntax) {

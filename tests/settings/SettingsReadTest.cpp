@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/settings/SettingsFiles.h"
-#include "platform/SimulatedFileSystem.h"
+#include "platform/simulated/SimulatedFileSystem.h"
 #include "settings/TempFolder.h"
 
 namespace zelvo::settings {
@@ -25,8 +25,8 @@ std::string Lines(const std::vector<std::string>& lines, const std::string& end 
   return text;
 }
 
-const std::vector<std::string> kDesignLines{"100",      "0",        "1", "1", "-2147483640", "-2147483633",
-                                            "-2147483640", "16777215", "0", "16777215", "1"};
+const std::vector<std::string> kDesignLines{
+    "100", "0", "1", "1", "-2147483640", "-2147483633", "-2147483640", "16777215", "0", "16777215", "1"};
 
 std::vector<std::string> DesignWith(int line, const std::string& text) {
   std::vector<std::string> lines = kDesignLines;
@@ -47,8 +47,8 @@ MonitorSettings Design(void (*change)(MonitorSettings&) = nullptr) {
 struct SettingsCase {
   std::string name;
   std::string contents;
-  MonitorSettings values;         // what lines 1 to `applied` must have applied
-  int applied;                    // how many lines were applied
+  MonitorSettings values;            // what lines 1 to `applied` must have applied
+  int applied;                       // how many lines were applied
   std::optional<std::string> error;  // the error that stopped reading, if any
 };
 
@@ -62,28 +62,52 @@ const std::vector<SettingsCase> kSettingsCases = {
     {"DollarHex", Lines(DesignWith(1, "$1F4")), Design([](MonitorSettings& s) { s.RefreshInterval = 500; }), 11, {}},
     {"LeadingBlank", Lines(DesignWith(1, " 500")), Design([](MonitorSettings& s) { s.RefreshInterval = 500; }), 11, {}},
     {"TrailingBlank", Lines(DesignWith(1, "500 ")), Design(), 0, "'500 ' is not a valid integer value"},
-    {"FlagWithTrailingBlankIsOff", Lines(DesignWith(3, "1 ")),
-     Design([](MonitorSettings& s) { s.ShowBevels = false; }), 11, {}},
-    {"FlagWithLeadingBlankIsOff", Lines(DesignWith(3, " 1")),
-     Design([](MonitorSettings& s) { s.ShowBevels = false; }), 11, {}},
-    {"FlagWithLeadingZeroIsOff", Lines(DesignWith(4, "01")),
-     Design([](MonitorSettings& s) { s.ShowGaugeBorders = false; }), 11, {}},
+    {"FlagWithTrailingBlankIsOff",
+     Lines(DesignWith(3, "1 ")),
+     Design([](MonitorSettings& s) { s.ShowBevels = false; }),
+     11,
+     {}},
+    {"FlagWithLeadingBlankIsOff",
+     Lines(DesignWith(3, " 1")),
+     Design([](MonitorSettings& s) { s.ShowBevels = false; }),
+     11,
+     {}},
+    {"FlagWithLeadingZeroIsOff",
+     Lines(DesignWith(4, "01")),
+     Design([](MonitorSettings& s) { s.ShowGaugeBorders = false; }),
+     11,
+     {}},
     {"FlagOnlyExactOneIsOn", Lines(DesignWith(2, "1")), Design([](MonitorSettings& s) { s.StayOnTop = true; }), 11, {}},
-    {"FlagWithNulIsOff", Lines(DesignWith(3, std::string("1\0", 2))),
-     Design([](MonitorSettings& s) { s.ShowBevels = false; }), 11, {}},
-    {"TrayActionZeroTogglesWindow", Lines(DesignWith(11, "0")),
-     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }), 11, {}},
-    {"TrayActionTwoTogglesWindow", Lines(DesignWith(11, "2")),
-     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }), 11, {}},
-    {"TenLinesToggleWindow", Lines(FirstDesignLines(10)),
-     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }), 11, {}},
+    {"FlagWithNulIsOff",
+     Lines(DesignWith(3, std::string("1\0", 2))),
+     Design([](MonitorSettings& s) { s.ShowBevels = false; }),
+     11,
+     {}},
+    {"TrayActionZeroTogglesWindow",
+     Lines(DesignWith(11, "0")),
+     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }),
+     11,
+     {}},
+    {"TrayActionTwoTogglesWindow",
+     Lines(DesignWith(11, "2")),
+     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }),
+     11,
+     {}},
+    {"TenLinesToggleWindow",
+     Lines(FirstDesignLines(10)),
+     Design([](MonitorSettings& s) { s.TrayClickAction = TrayAction::ToggleWindow; }),
+     11,
+     {}},
     {"FourLinesStopAtLineFive", Lines(FirstDesignLines(4)), Design(), 4, "'' is not a valid integer value"},
     {"ShortFileFlagsReadOff", Lines(FirstDesignLines(1)),
      Design([](MonitorSettings& s) { s.ShowBevels = s.ShowGaugeBorders = false; }), 4,
      "'' is not a valid integer value"},
     {"BadColourKeepsEarlierLines", Lines(DesignWith(7, "red")), Design(), 6, "'red' is not a valid integer value"},
-    {"HexColour", Lines(DesignWith(8, "$00FF00")),
-     Design([](MonitorSettings& s) { s.GaugeBackColor = Color::Rgb(0, 0xFF, 0); }), 11, {}},
+    {"HexColour",
+     Lines(DesignWith(8, "$00FF00")),
+     Design([](MonitorSettings& s) { s.GaugeBackColor = Color::Rgb(0, 0xFF, 0); }),
+     11,
+     {}},
     {"NulInIntegerLine", Lines(DesignWith(5, std::string("0\0", 2))), Design(), 4,
      "'" + std::string("0\0", 2) + "' is not a valid integer value"},
     {"ExtraLinesIgnored", Lines(kDesignLines) + "garbage\r\n12\r\n", Design(), 11, {}},
@@ -192,8 +216,9 @@ TEST_P(SettingsRead, BadPositionFileLeavesSettingsUnread) {
   Put("settings.ini", Lines(kDesignLines));
   std::vector<int32_t> position;
   int settingLines = 0;
-  EXPECT_THROW(LoadPositionAndSettings(folder_.Path(), [&](int, int32_t v) { position.push_back(v); },
-                                       [&](int, const SettingValue&) { ++settingLines; }),
+  EXPECT_THROW(LoadPositionAndSettings(
+                   folder_.Path(), [&](int, int32_t v) { position.push_back(v); },
+                   [&](int, const SettingValue&) { ++settingLines; }),
                SettingsFileError);
   EXPECT_EQ(position, std::vector<int32_t>{120});
   EXPECT_EQ(settingLines, 0);
@@ -202,8 +227,8 @@ TEST_P(SettingsRead, BadPositionFileLeavesSettingsUnread) {
 TEST_P(SettingsRead, MissingPositionFileStillReadsSettings) {
   Put("settings.ini", Lines(kDesignLines));
   int positionLines = 0, settingLines = 0;
-  LoadPositionAndSettings(folder_.Path(), [&](int, int32_t) { ++positionLines; },
-                          [&](int, const SettingValue&) { ++settingLines; });
+  LoadPositionAndSettings(
+      folder_.Path(), [&](int, int32_t) { ++positionLines; }, [&](int, const SettingValue&) { ++settingLines; });
   EXPECT_EQ(positionLines, 0);
   EXPECT_EQ(settingLines, 11);
 }
@@ -228,7 +253,10 @@ TEST(SettingsReadHostile, LongLinesAndNoiseAreOrdinaryInput) {
 
   testing::WriteWholeFile(path, "100\r\n" + std::string(10 * 1024 * 1024, '1') + "\r\n");
   std::optional<SettingValue> flag;
-  EXPECT_THROW(ReadSettingsFile(path, [&](int line, const SettingValue& v) { if (line == 2) flag = v; }),
+  EXPECT_THROW(ReadSettingsFile(path,
+                                [&](int line, const SettingValue& v) {
+                                  if (line == 2) flag = v;
+                                }),
                SettingsFileError);  // stops at the missing line 5
   EXPECT_EQ(flag, SettingValue(false));
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/settings/SettingsFiles.h"
-#include "platform/SimulatedFileSystem.h"
+#include "platform/simulated/SimulatedFileSystem.h"
 #include "settings/TempFolder.h"
 
 namespace zelvo::settings {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cpu/KelCpuLibrary.h"
-#include "platform/SimulatedCpus.h"
+#include "platform/simulated/SimulatedCpus.h"
 
 namespace zelvo::testing {
 

@@ -10,8 +10,8 @@ class TFakeSystemHost final : public TInterfacedObject<platform::ISystemHost> {
   platform::ProcessorSummary processors;
   platform::OsVersion version;
   platform::MemoryStatus memory;
-  std::optional<std::string> computerName = "box", userName = "ann", systemDirectory = "/usr/lib",
-                             osDirectory = "/usr", tempDirectory = "/tmp/";
+  std::optional<std::string> computerName = "box", userName = "ann", systemDirectory = "/usr/lib", osDirectory = "/usr",
+                             tempDirectory = "/tmp/";
 
   platform::ProcessorSummary Processors() override { return processors; }
   platform::OsVersion Version() override { return version; }

@@ -129,8 +129,7 @@ TEST_F(SystemInfoFixture, NamesAndFoldersAreAskedOnEveryRead) {
   EXPECT_EQ(info.NumberOfProcessors(), 2);
   EXPECT_EQ(info.ComputerName(), "box");
   EXPECT_EQ(info.NetworkUserName(), "ann");
-  host_.computerName = host_.userName = host_.systemDirectory = host_.osDirectory = host_.tempDirectory =
-      std::nullopt;
+  host_.computerName = host_.userName = host_.systemDirectory = host_.osDirectory = host_.tempDirectory = std::nullopt;
   EXPECT_EQ(info.ComputerName(), "Unknown");
   EXPECT_EQ(info.NetworkUserName(), "Unknown");
   EXPECT_EQ(info.SystemDirectory(), "");
@@ -153,17 +152,32 @@ TEST_F(SystemInfoFixture, RegisteredOwnerFollowsTheStoredValues) {
   const OwnerCase cases[] = {
       {"NothingStored", {}, "Unknown user", "Unknown company", ""},
       {"SubkeyWithoutValues", {{kUserInfo + ".keep.none", ""}}, "Unknown user", "Unknown company", ""},
-      {"TextValues", {{kUserInfo + "DefName.sz", "Ann"}, {kUserInfo + "DefCompany.sz", "Zelvo Ltd"}},
-       "Ann", "Zelvo Ltd", ""},
+      {"TextValues",
+       {{kUserInfo + "DefName.sz", "Ann"}, {kUserInfo + "DefCompany.sz", "Zelvo Ltd"}},
+       "Ann",
+       "Zelvo Ltd",
+       ""},
       {"EmptyValueIsEmptyText", {{kUserInfo + "DefName.sz", ""}}, "", "Unknown company", ""},
       {"TextEndsAtZero", {{kUserInfo + "DefName.sz", std::string("Ann\0junk", 8)}}, "Ann", "Unknown company", ""},
-      {"ExpandableTextIsNotExpanded", {{kUserInfo + "DefCompany.expand_sz", "%HOME% Co"}}, "Unknown user",
-       "%HOME% Co", ""},
-      {"NamesIgnoreCase", {{"software/Microsoft/ms setup (acme)/user info/defname.sz", "Bo"}}, "Bo",
-       "Unknown company", ""},
-      {"NumberIsRefused", {{kUserInfo + "DefName.dword", std::string("\1\0\0\0", 4)}}, "", "",
+      {"ExpandableTextIsNotExpanded",
+       {{kUserInfo + "DefCompany.expand_sz", "%HOME% Co"}},
+       "Unknown user",
+       "%HOME% Co",
+       ""},
+      {"NamesIgnoreCase",
+       {{"software/Microsoft/ms setup (acme)/user info/defname.sz", "Bo"}},
+       "Bo",
+       "Unknown company",
+       ""},
+      {"NumberIsRefused",
+       {{kUserInfo + "DefName.dword", std::string("\1\0\0\0", 4)}},
+       "",
+       "",
        "Invalid data type for 'DefName'"},
-      {"BinaryIsRefused", {{kUserInfo + "DefName.sz", "Ann"}, {kUserInfo + "DefCompany.binary", "x"}}, "", "",
+      {"BinaryIsRefused",
+       {{kUserInfo + "DefName.sz", "Ann"}, {kUserInfo + "DefCompany.binary", "x"}},
+       "",
+       "",
        "Invalid data type for 'DefCompany'"},
   };
   for (const OwnerCase& c : cases) {
@@ -199,7 +213,10 @@ TEST(UserHiveFolder, FollowsTheUsersConfigurationFolder) {
   ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute, so not used
   EXPECT_EQ(platform::DefaultUserHiveFolder(),
             std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.config/zelvo/hive");
-  if (saved) ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  if (saved)
+    ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 // This machine, through the Linux host.
@@ -238,11 +255,11 @@ TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
   TSystemInfo info;
   std::vector<std::string> names;
   for (const auto& [name, value] : SystemInfoProperties(info)) names.emplace_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "NumberOfProcessors", "Architecture", "ProcessorType", "TotalPhysMemory", "AvailPhysMemory",
-                       "TotalSwapMemory", "AvailSwapMemory", "RegUserName", "RegCompanyName", "ComputerName",
-                       "NetworkUserName", "SystemDirectory", "WindowsDirectory", "TempDirectory", "MajorVersion",
-                       "MinorVersion", "BuildNumber", "Platform"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"NumberOfProcessors", "Architecture", "ProcessorType", "TotalPhysMemory",
+                                             "AvailPhysMemory", "TotalSwapMemory", "AvailSwapMemory", "RegUserName",
+                                             "RegCompanyName", "ComputerName", "NetworkUserName", "SystemDirectory",
+                                             "WindowsDirectory", "TempDirectory", "MajorVersion", "MinorVersion",
+                                             "BuildNumber", "Platform"}));
   EXPECT_EQ(SystemInfoProperties(info)[17].second, "Linux");
 }
 

@@ -21,9 +21,11 @@ expect_match("${out}" "^\\{\"processorCount\": \\{\"available\": [1-9]" "this ma
 expect_match("${out}" "\"cpuid\": \\{\"standard\": \\{\"available\": true" "this machine")
 
 # Every reference dump names a vendor for every processor.
-file(GLOB dumps ${DUMPS}/*.txt)
-list(FILTER dumps EXCLUDE REGEX "README")
-foreach(dump ${dumps})
+foreach(name ${REFERENCE_DUMPS})
+  set(dump ${DUMPS}/${name}.txt)
+  if(NOT EXISTS ${dump})
+    message(FATAL_ERROR "missing test data: ${dump}")
+  endif()
   run(0 --dump ${dump} --no-speed --no-load)
   expect_match("${out}" "Vendor: +[A-Za-z]" "${dump}")
   expect_match("${out}" "Name: +[A-Za-z]" "${dump}")
@@ -62,12 +64,13 @@ expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
 run(0 --json --system --no-speed --no-load)
 expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")
 
-# expect_in_dump DUMP REGEX: the text report of a reference dump matches; skipped without the dumps.
+# expect_in_dump DUMP REGEX: the text report of a reference dump matches.
 function(expect_in_dump dump regex)
-  if(EXISTS ${DUMPS}/${dump})
-    run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
-    expect_match("${out}" "${regex}" "${dump}")
+  if(NOT EXISTS ${DUMPS}/${dump})
+    message(FATAL_ERROR "missing test data: ${DUMPS}/${dump}")
   endif()
+  run(0 --dump ${DUMPS}/${dump} --no-speed --no-load)
+  expect_match("${out}" "${regex}" "${dump}")
 endfunction()
 
 # Level-2 caches from leaf-2 descriptors of real processors.
@@ -86,13 +89,9 @@ run(0 --json --no-speed)
 expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")
 
 # A replayed Athlon XP at a simulated 1800 MHz is rated; serial numbers show where the processor has one.
-if(EXISTS ${DUMPS}/amd-athlon-xp-2200+.txt)
-  run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
-  # The measurement truncates, and a busy machine can delay the second reading a little.
-  expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1(79[0-9]|800) MHz\\), rated 2200\\+" "rating")
-endif()
-if(EXISTS ${DUMPS}/intel-pentium-iii-katmai-dual.txt)
-  run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)
-  expect_match("${out}" "\"serial\": \\{\"available\": true, \"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
-endif()
+run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
+# The measurement truncates, and a busy machine can delay the second reading a little.
+expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1(79[0-9]|800) MHz\\), rated 2200\\+" "rating")
+run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)
+expect_match("${out}" "\"serial\": \\{\"available\": true, \"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
 run(2 --clock 0 --dump x)

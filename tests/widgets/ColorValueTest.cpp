@@ -16,12 +16,8 @@ struct RgbCase {
 
 TEST(ColorValue, RgbValuesAreLaidOutBlueGreenRed) {
   const RgbCase cases[] = {
-      {0, QColor(0, 0, 0)},
-      {16777215, QColor(255, 255, 255)},
-      {0x0000FF, QColor(255, 0, 0)},
-      {0x00FF00, QColor(0, 255, 0)},
-      {0xFF0000, QColor(0, 0, 255)},
-      {0x123456, QColor(0x56, 0x34, 0x12)},
+      {0, QColor(0, 0, 0)},          {16777215, QColor(255, 255, 255)}, {0x0000FF, QColor(255, 0, 0)},
+      {0x00FF00, QColor(0, 255, 0)}, {0xFF0000, QColor(0, 0, 255)},     {0x123456, QColor(0x56, 0x34, 0x12)},
   };
   for (const RgbCase& c : cases) {
     SCOPED_TRACE(c.value);
@@ -39,10 +35,10 @@ TEST(ColorValue, SystemColoursComeFromThePalette) {
     TColor value;
     QColor expected;
   } const cases[] = {
-      {-2147483640, QColor(1, 2, 3)},          // window text, as the settings file stores it
-      {-2147483633, QColor(4, 5, 6)},          // button face
-      {SystemColor(13), QColor(7, 8, 9)},      // highlight
-      {SystemColor(200), QColor(0, 0, 0)},     // no such system colour
+      {-2147483640, QColor(1, 2, 3)},       // window text, as the settings file stores it
+      {-2147483633, QColor(4, 5, 6)},       // button face
+      {SystemColor(13), QColor(7, 8, 9)},   // highlight
+      {SystemColor(200), QColor(0, 0, 0)},  // no such system colour
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -24,9 +24,8 @@ TEST(Gauge, ValuesOutsideTheRangeStayAtTheNearestLimit) {
     int in;
     int shown;
     const char* text;
-  } cases[] = {{0, 0, "0%"},       {57, 57, "57%"},        {100, 100, "100%"},
-               {101, 100, "100%"}, {-3, 0, "0%"},          {INT_MAX, 100, "100%"},
-               {INT_MIN, 0, "0%"}};
+  } cases[] = {{0, 0, "0%"},  {57, 57, "57%"},        {100, 100, "100%"}, {101, 100, "100%"},
+               {-3, 0, "0%"}, {INT_MAX, 100, "100%"}, {INT_MIN, 0, "0%"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
     TGauge g;
@@ -65,9 +64,9 @@ TEST(Gauge, FillsTheBarInProgressColourAndDrawsTheBorder) {
   g.SetForeColor(0xFF0000);  // blue
   g.SetProgress(50);
   QImage single = g.grab().toImage();
-  EXPECT_EQ(single.pixelColor(0, 0), QColor(0, 0, 0));       // border
-  EXPECT_EQ(single.pixelColor(1, 6), QColor(0, 0, 255));     // done part
-  EXPECT_EQ(single.pixelColor(100, 6), QColor(255, 0, 0));   // rest
+  EXPECT_EQ(single.pixelColor(0, 0), QColor(0, 0, 0));      // border
+  EXPECT_EQ(single.pixelColor(1, 6), QColor(0, 0, 255));    // done part
+  EXPECT_EQ(single.pixelColor(100, 6), QColor(255, 0, 0));  // rest
 
   g.SetBorderStyle(TGaugeBorder::None);
   g.SetProgress(100);

@@ -13,11 +13,23 @@ TEST(SpinEdit, TextReadsAsANumberInRangeOrAsTheMinimum) {
     const char* text;
     int value;
   } cases[] = {
-      {"500", 500},   {"100", 100},     {"9999", 9999}, {"50", 100},
-      {"12000", 9999}, {"99999999999999999999", 9999}, {"-99999999999999", 100},
-      {"-5", 100},    {"+200", 200},    {"0009999", 9999}, {"0", 100},
-      {"", 100},      {"abc", 100},     {"1.5", 100},   {"+", 100},
-      {"-", 100},     {"5-5", 100},
+      {"500", 500},
+      {"100", 100},
+      {"9999", 9999},
+      {"50", 100},
+      {"12000", 9999},
+      {"99999999999999999999", 9999},
+      {"-99999999999999", 100},
+      {"-5", 100},
+      {"+200", 200},
+      {"0009999", 9999},
+      {"0", 100},
+      {"", 100},
+      {"abc", 100},
+      {"1.5", 100},
+      {"+", 100},
+      {"-", 100},
+      {"5-5", 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -65,9 +77,8 @@ TEST(SpinEdit, TypingAcceptsDigitsSignsAndTheDecimalSeparatorOnly) {
   const struct {
     const char* text;
     QValidator::State state;
-  } cases[] = {{"123", QValidator::Acceptable}, {"-1+2.3", QValidator::Acceptable},
-               {"", QValidator::Acceptable},    {"12a", QValidator::Invalid},
-               {"1 2", QValidator::Invalid},    {"$1F4", QValidator::Invalid}};
+  } cases[] = {{"123", QValidator::Acceptable}, {"-1+2.3", QValidator::Acceptable}, {"", QValidator::Acceptable},
+               {"12a", QValidator::Invalid},    {"1 2", QValidator::Invalid},       {"$1F4", QValidator::Invalid}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     QString text = QString::fromLatin1(c.text);

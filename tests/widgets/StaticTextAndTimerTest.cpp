@@ -44,7 +44,7 @@ TEST(Timer, RunsOnlyWhenEnabledWithAnIntervalAboveZero) {
     bool enabled;
     std::uint32_t interval;
     bool running;
-  } cases[] = {{false, 500, false}, {true, 500, true},        {true, 0, false},
+  } cases[] = {{false, 500, false}, {true, 500, true},         {true, 0, false},
                {true, 100, true},   {true, 0xFFFFFFFFu, true}, {false, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.interval);

@@ -22,8 +22,7 @@ TEST(Balloon, CutsTitleAndTextAndCountsTheTimeOutInMilliseconds) {
   } cases[] = {
       {"Zelvo", "Free", TBalloonIcon::Info, 10, 5, 4, QSystemTrayIcon::Information, 10000},
       {longTitle, longText, TBalloonIcon::Info, 10, 63, 255, QSystemTrayIcon::Information, 10000},
-      {longTitle.left(63), longText.left(255), TBalloonIcon::None, 1, 63, 255,
-       QSystemTrayIcon::NoIcon, 1000},
+      {longTitle.left(63), longText.left(255), TBalloonIcon::None, 1, 63, 255, QSystemTrayIcon::NoIcon, 1000},
       {"a", "b", TBalloonIcon::Error, 0, 1, 1, QSystemTrayIcon::Critical, 0},
       {"a", "b", TBalloonIcon::Warning, 5000000, 1, 1, QSystemTrayIcon::Warning, INT_MAX},
   };

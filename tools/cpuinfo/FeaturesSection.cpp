@@ -1,6 +1,6 @@
 #include "ReportSection.h"
-#include "cpu/FeatureDetails.h"
 #include "cpu/KelCpu40.h"
+#include "cpu/tables/FeatureDetails.h"
 
 namespace cpuinfo {
 namespace {

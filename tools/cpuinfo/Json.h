@@ -23,8 +23,16 @@ class Json {
   Json(std::string s) : v_(std::move(s)) {}
   Json(const char* s) : v_(std::string(s)) {}
 
-  static Json MakeObject() { Json j; j.v_ = Object{}; return j; }
-  static Json MakeArray() { Json j; j.v_ = Array{}; return j; }
+  static Json MakeObject() {
+    Json j;
+    j.v_ = Object{};
+    return j;
+  }
+  static Json MakeArray() {
+    Json j;
+    j.v_ = Array{};
+    return j;
+  }
 
   // Adds a member to an object and returns it.
   Json& Add(std::string key, Json value);

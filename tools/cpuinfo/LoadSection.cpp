@@ -1,5 +1,5 @@
 #include "ReportSection.h"
-#include "cpuload/ProcessorLoads.h"
+#include "cpu/ProcessorLoads.h"
 
 namespace cpuinfo {
 namespace {

@@ -1,7 +1,7 @@
 #include "SimulatedMachine.h"
 
 #include "cpu/KelCpuLibrary.h"
-#include "platform/SimulatedClock.h"
+#include "platform/simulated/SimulatedClock.h"
 
 namespace cpuinfo {
 

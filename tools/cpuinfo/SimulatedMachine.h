@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/SimulatedCpus.h"
+#include "platform/simulated/SimulatedCpus.h"
 
 namespace cpuinfo {
 

@@ -12,8 +12,9 @@
 
 #include "ReportSection.h"
 #include "SimulatedMachine.h"
+#include "Version.h"
 #include "cpu/KelCpu40.h"
-#include "platform/CpuidDump.h"
+#include "platform/simulated/CpuidDump.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ std::vector<const cpuinfo::ReportSection*> SectionsIn(cpuinfo::SectionScope scop
                                                       bool beforeProcessors) {
   std::vector<const cpuinfo::ReportSection*> out;
   for (const auto& s : cpuinfo::Sections())
-    if (s.scope == scope && s.enabled(o) && (scope == cpuinfo::SectionScope::Processor || (s.order < 0) == beforeProcessors))
+    if (s.scope == scope && s.enabled(o) &&
+        (scope == cpuinfo::SectionScope::Processor || (s.order < 0) == beforeProcessors))
       out.push_back(&s);
   std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order < b->order; });
   return out;
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.version) {
-    std::cout << "zelvo-cpuinfo 1.0\n";
+    std::cout << "zelvo-cpuinfo " ZELVO_VERSION "\n";
     return 0;
   }
 

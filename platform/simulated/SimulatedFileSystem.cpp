@@ -1,0 +1,52 @@
+#include "platform/simulated/SimulatedFileSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zelvo::platform {
+namespace {
+
+class TSimulatedInputFile final : public TInterfacedObject<IInputFile> {
+ public:
+  TSimulatedInputFile(std::string contents, size_t pieceSize, size_t failAfter, SimulatedFailure failure)
+      : contents_(std::move(contents)), pieceSize_(pieceSize), failAfter_(failAfter), failure_(failure) {}
+
+  size_t Read(std::span<char> buffer) override {
+    if (position_ >= failAfter_) throw FileSystemError(failure_.Kind, failure_.Code, "simulated read failure");
+    size_t n = std::min({buffer.size(), contents_.size() - position_, failAfter_ - position_});
+    if (pieceSize_ != 0) n = std::min(n, pieceSize_);
+    std::memcpy(buffer.data(), contents_.data() + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string contents_;
+  size_t pieceSize_;
+  size_t failAfter_;
+  SimulatedFailure failure_;
+  size_t position_ = 0;
+};
+
+}  // namespace
+
+Ref<IInputFile> TSimulatedFileSystem::OpenForReading(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return {};
+  size_t failAfter = readFailure_ ? readFailure_->After : std::string::npos;
+  SimulatedFailure failure = readFailure_ ? readFailure_->Failure : SimulatedFailure{};
+  return Make<IInputFile, TSimulatedInputFile>(it->second, pieceSize_, failAfter, failure);
+}
+
+void TSimulatedFileSystem::ReplaceFile(const std::string& path, std::string_view contents) {
+  if (writeFailure_) throw FileSystemError(writeFailure_->Kind, writeFailure_->Code, "simulated write failure");
+  files_[path] = std::string(contents);
+}
+
+std::optional<std::string> TSimulatedFileSystem::Contents(const std::string& path) const {
+  auto it = files_.find(path);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace zelvo::platform

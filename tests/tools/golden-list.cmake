@@ -1,0 +1,13 @@
+# The dump folder, the golden folder and the list of reference dumps name the same processors.
+file(GLOB dumps RELATIVE ${DUMPS} ${DUMPS}/*.txt)
+file(GLOB goldens RELATIVE ${GOLDEN} ${GOLDEN}/*.json)
+list(TRANSFORM dumps REPLACE "\\.txt$" "")
+list(TRANSFORM goldens REPLACE "\\.json$" "")
+foreach(kind dumps goldens)
+  list(SORT ${kind})
+  set(listed ${REFERENCE_DUMPS})
+  list(SORT listed)
+  if(NOT "${${kind}}" STREQUAL "${listed}")
+    message(FATAL_ERROR "the ${kind} (${${kind}}) differ from the reference dumps listed in tests/CMakeLists.txt (${listed})")
+  endif()
+endforeach()

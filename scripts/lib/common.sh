@@ -30,7 +30,10 @@ ensure_packages() {
 # names the only targets to build.
 build_tree() {
   local dir=$1; shift
-  cmake -S "$ZELVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  local launcher=()
+  # A developer's ccache, where there is one, shares objects between checkouts.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ZELVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
   # shellcheck disable=SC2086
   cmake --build "$dir" -j2 ${ZELVO_TARGETS:+--target $ZELVO_TARGETS}
 }

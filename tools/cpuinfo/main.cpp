@@ -1,7 +1,6 @@
 // zelvo-cpuinfo: prints what the library knows about every processor of this machine, or of a
 // machine replayed from a raw CPUID dump.
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -10,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ReportSection.h"
+#include "Report.h"
 #include "SimulatedMachine.h"
 #include "Version.h"
 #include "cpu/KelCpu40.h"
@@ -85,48 +84,6 @@ Arguments Parse(int argc, char** argv) {
   return a;
 }
 
-std::vector<const cpuinfo::ReportSection*> SectionsIn(cpuinfo::SectionScope scope, const cpuinfo::ReportOptions& o,
-                                                      bool beforeProcessors) {
-  std::vector<const cpuinfo::ReportSection*> out;
-  for (const auto& s : cpuinfo::Sections())
-    if (s.scope == scope && s.enabled(o) &&
-        (scope == cpuinfo::SectionScope::Processor || (s.order < 0) == beforeProcessors))
-      out.push_back(&s);
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  return out;
-}
-
-void Report(const cpuinfo::ReportOptions& o) {
-  using cpuinfo::SectionScope;
-  const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
-  const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
-  const auto before = SectionsIn(SectionScope::Machine, o, true);
-  const auto perProcessor = SectionsIn(SectionScope::Processor, o, false);
-  const auto after = SectionsIn(SectionScope::Machine, o, false);
-
-  if (o.json) {
-    cpuinfo::Json root = cpuinfo::Json::MakeObject();
-    for (auto* s : before) root.Add(s->key, s->json(0));
-    cpuinfo::Json& processors = root.Add("processors", cpuinfo::Json::MakeArray());
-    for (uint32_t i = 0; i < shown; ++i) {
-      cpuinfo::Json& p = processors.Push(cpuinfo::Json::MakeObject());
-      p.Add("index", i);
-      for (auto* s : perProcessor) p.Add(s->key, s->json(static_cast<kelcpu::ProcessorIndex>(i)));
-    }
-    for (auto* s : after) root.Add(s->key, s->json(0));
-    std::cout << root.Dump() << '\n';
-    return;
-  }
-  cpuinfo::TextReport text;
-  for (auto* s : before) s->text(0, text);
-  for (uint32_t i = 0; i < shown; ++i) {
-    text.Heading("Processor " + std::to_string(i));
-    for (auto* s : perProcessor) s->text(static_cast<kelcpu::ProcessorIndex>(i), text);
-  }
-  for (auto* s : after) s->text(0, text);
-  std::cout << text.Render();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,7 +120,7 @@ int main(int argc, char** argv) {
       std::cout << "Saved " << tables.size() << " processor(s) to " << *args.save << '\n';
       return 0;
     }
-    Report(args.report);
+    cpuinfo::WriteReport(args.report, std::cout);
   } catch (const zelvo::platform::CpuidDumpError& e) {
     std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
     return kExitFile;

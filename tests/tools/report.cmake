@@ -58,6 +58,19 @@ if(NOT live STREQUAL out)
   message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
 endif()
 
+# The report decoded from one capture of this machine equals the one that asks the processors
+# at every query, as text and as JSON.
+foreach(format "" --json)
+  run(0 ${format} --no-speed --no-load)
+  set(captured "${out}")
+  run(0 --direct ${format} --no-speed --no-load)
+  if(NOT captured STREQUAL out)
+    message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
+  endif()
+endforeach()
+run(2 --direct --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
+expect_match("${err}" "--direct reads this machine's processors" "direct with a dump")
+
 # The system section.
 run(0 --system --no-speed --no-load)
 expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")

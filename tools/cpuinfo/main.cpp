@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  --dump FILE   replay a raw CPUID dump instead of this machine\n"
     "  --clock MHZ   with --dump: the simulated time-stamp counter's rate\n"
     "  --save FILE   write this machine's raw CPUID dump to FILE and stop\n"
+    "  --direct      ask the processors at every query instead of reading each once\n"
     "  --json        one JSON object instead of text\n"
     "  --no-speed    skip the clock-speed measurement (about 200 ms a processor)\n"
     "  --no-load     skip the processor load (two samples 500 ms apart; never with --dump)\n"
@@ -42,7 +43,7 @@ struct Arguments {
   cpuinfo::ReportOptions report;
   std::optional<std::string> dump, save;
   std::optional<uint32_t> clockMhz;
-  bool help = false, version = false;
+  bool direct = false, help = false, version = false;
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -64,6 +65,8 @@ Arguments Parse(int argc, char** argv) {
       if (ec != std::errc() || end != v.data() + v.size() || mhz == 0 || mhz > 1000000)
         throw UsageError{"--clock needs a whole number of MHz from 1 to 1000000, not '" + v + "'"};
       a.clockMhz = mhz;
+    } else if (arg == "--direct") {
+      a.direct = true;
     } else if (arg == "--json") {
       a.report.json = true;
     } else if (arg == "--no-speed") {
@@ -81,7 +84,20 @@ Arguments Parse(int argc, char** argv) {
     }
   }
   if (a.clockMhz && !a.dump) throw UsageError{"--clock goes with --dump"};
+  if (a.direct && (a.dump || a.save))
+    throw UsageError{"--direct reads this machine's processors: not with --dump or --save"};
   return a;
+}
+
+int Save(const std::vector<zelvo::platform::CpuidTable>& tables, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) zelvo::platform::WriteCpuidDump(out, tables);
+  if (!out || !out.flush()) {
+    std::cerr << "zelvo-cpuinfo: cannot write " << path << '\n';
+    return kExitFile;
+  }
+  std::cout << "Saved " << tables.size() << " processor(s) to " << path << '\n';
+  return 0;
 }
 
 }  // namespace
@@ -104,22 +120,22 @@ int main(int argc, char** argv) {
   }
 
   try {
-    std::optional<cpuinfo::SimulatedMachine> replay;
-    if (args.dump) replay.emplace(zelvo::platform::ReadCpuidDump(*args.dump), args.clockMhz.value_or(0));
+    // This machine's processors are read once, each under one pinning, and the report decodes
+    // that capture as it decodes a dump; --direct leaves every query to the processors.
+    std::vector<zelvo::platform::CpuidTable> tables;
+    if (args.dump) {
+      tables = zelvo::platform::ReadCpuidDump(*args.dump);
+    } else if (args.save || !args.direct) {
+      tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
+      // More processors than one capture can pin: the report asks them directly.
+      if (!args.save && tables.size() < zelvo::platform::CpuHost().ProcessorCount()) tables.clear();
+    }
+    if (args.save) return Save(tables, *args.save);
+
+    std::optional<cpuinfo::SimulatedMachine> machine;
+    if (!tables.empty()) machine.emplace(std::move(tables), args.clockMhz.value_or(0));
     args.report.replay = args.dump.has_value();
     kelcpu::TKelCpuLibrary library;
-
-    if (args.save) {
-      std::ofstream out(*args.save, std::ios::binary | std::ios::trunc);
-      const auto tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
-      if (out) zelvo::platform::WriteCpuidDump(out, tables);
-      if (!out || !out.flush()) {
-        std::cerr << "zelvo-cpuinfo: cannot write " << *args.save << '\n';
-        return kExitFile;
-      }
-      std::cout << "Saved " << tables.size() << " processor(s) to " << *args.save << '\n';
-      return 0;
-    }
     cpuinfo::WriteReport(args.report, std::cout);
   } catch (const zelvo::platform::CpuidDumpError& e) {
     std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';

@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "cpu/KelCpuLibrary.h"
 #include "platform/simulated/CpuidDump.h"
 #include "tools/cpuinfo/Report.h"
@@ -34,9 +32,7 @@ void BM_ReportFromCapture(benchmark::State& state) {
   for (auto _ : state) {
     cpuinfo::SimulatedMachine machine(zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost()), 0);
     kelcpu::TKelCpuLibrary library;
-    std::ostringstream out;
-    cpuinfo::WriteReport(kJsonReport, out);
-    benchmark::DoNotOptimize(out.str());
+    benchmark::DoNotOptimize(cpuinfo::MakeReport(kJsonReport));
   }
 }
 BENCHMARK(BM_ReportFromCapture)->Unit(benchmark::kMicrosecond);
@@ -46,9 +42,7 @@ void BM_ReportDirect(benchmark::State& state) {
   kelcpu::KelCpuReload();
   for (auto _ : state) {
     kelcpu::TKelCpuLibrary library;
-    std::ostringstream out;
-    cpuinfo::WriteReport(kJsonReport, out);
-    benchmark::DoNotOptimize(out.str());
+    benchmark::DoNotOptimize(cpuinfo::MakeReport(kJsonReport));
   }
 }
 BENCHMARK(BM_ReportDirect)->Unit(benchmark::kMillisecond);

@@ -49,6 +49,12 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt "CPUID 00000000: 00000001-75
 run(1 --dump ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt)
 expect_match("${err}" "cut-dump.txt:1: malformed leaf line" "truncated file")
 
+# A report that cannot be written is an error, not a success.
+execute_process(COMMAND ${TOOL} --no-speed --no-load OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "cannot write the report to the standard output")
+  message(FATAL_ERROR "a full standard output: exit ${code}, expected 1 and a message\n${err}")
+endif()
+
 # A saved dump replays to the same report.
 run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
 run(0 --json --no-speed --no-load)

@@ -51,7 +51,7 @@ void ForEachSection(Place place, const ReportOptions& o, Visit visit) {
 
 }  // namespace
 
-void WriteReport(const ReportOptions& o, std::ostream& out) {
+std::string MakeReport(const ReportOptions& o) {
   const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
   const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
 
@@ -67,8 +67,7 @@ void WriteReport(const ReportOptions& o, std::ostream& out) {
                      [&](const SectionRow& s) { p.Add(s.key, s.code->json(static_cast<kelcpu::ProcessorIndex>(i))); });
     }
     ForEachSection(Place::AfterProcessors, o, machine);
-    out << root.Dump() << '\n';
-    return;
+    return root.Dump() + '\n';
   }
   TextReport text;
   auto machine = [&](const SectionRow& s) { s.code->text(0, text); };
@@ -79,7 +78,7 @@ void WriteReport(const ReportOptions& o, std::ostream& out) {
                    [&](const SectionRow& s) { s.code->text(static_cast<kelcpu::ProcessorIndex>(i), text); });
   }
   ForEachSection(Place::AfterProcessors, o, machine);
-  out << text.Render();
+  return text.Render();
 }
 
 }  // namespace cpuinfo

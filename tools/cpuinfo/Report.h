@@ -1,7 +1,7 @@
 #pragma once
 // The report: its sections in order, for every processor of the machine in place.
 
-#include <ostream>
+#include <string>
 
 namespace cpuinfo {
 
@@ -13,6 +13,7 @@ struct ReportOptions {
   bool replay = false;  // a dump stands in for this machine's processors
 };
 
-void WriteReport(const ReportOptions& options, std::ostream& out);
+// The whole report, text or one line of JSON, ending in a newline.
+std::string MakeReport(const ReportOptions& options);
 
 }  // namespace cpuinfo

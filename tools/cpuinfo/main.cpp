@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +16,7 @@
 
 namespace {
 
-constexpr int kExitFile = 1;
+constexpr int kExitFile = 1;  // a file, or the standard output, that cannot be read or written
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
@@ -89,15 +88,22 @@ Arguments Parse(int argc, char** argv) {
   return a;
 }
 
+// Standard output and error through stdio: the program needs no C++ streams, whose start-up
+// (the locale and its facets) would cost more than the whole report.
+bool Print(std::FILE* to, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
+}
+
+void Complain(std::string_view what) { Print(stderr, "zelvo-cpuinfo: " + std::string(what) + '\n'); }
+
 int Save(const std::vector<zelvo::platform::CpuidTable>& tables, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) zelvo::platform::WriteCpuidDump(out, tables);
   if (!out || !out.flush()) {
-    std::cerr << "zelvo-cpuinfo: cannot write " << path << '\n';
+    Complain("cannot write " + path);
     return kExitFile;
   }
-  std::cout << "Saved " << tables.size() << " processor(s) to " << path << '\n';
-  return 0;
+  return Print(stdout, "Saved " + std::to_string(tables.size()) + " processor(s) to " + path + '\n') ? 0 : kExitFile;
 }
 
 }  // namespace
@@ -107,17 +113,11 @@ int main(int argc, char** argv) {
   try {
     args = Parse(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what << "\n\n" << kUsage;
+    Print(stderr, "zelvo-cpuinfo: " + e.what + "\n\n" + kUsage);
     return kExitUsage;
   }
-  if (args.help) {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (args.version) {
-    std::cout << "zelvo-cpuinfo " ZELVO_VERSION "\n";
-    return 0;
-  }
+  if (args.help) return Print(stdout, kUsage) ? 0 : kExitFile;
+  if (args.version) return Print(stdout, "zelvo-cpuinfo " ZELVO_VERSION "\n") ? 0 : kExitFile;
 
   try {
     // This machine's processors are read once, each under one pinning, and the report decodes
@@ -136,12 +136,12 @@ int main(int argc, char** argv) {
     if (!tables.empty()) machine.emplace(std::move(tables), args.clockMhz.value_or(0));
     args.report.replay = args.dump.has_value();
     kelcpu::TKelCpuLibrary library;
-    cpuinfo::WriteReport(args.report, std::cout);
-  } catch (const zelvo::platform::CpuidDumpError& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
-    return kExitFile;
+    if (!Print(stdout, cpuinfo::MakeReport(args.report))) {
+      Complain("cannot write the report to the standard output");
+      return kExitFile;
+    }
   } catch (const std::exception& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
+    Complain(e.what());
     return kExitFile;
   }
   return 0;

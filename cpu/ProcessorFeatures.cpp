@@ -2,6 +2,9 @@
 
 #include "cpu/Cpuid.h"
 #include "cpu/KelCpu.h"
+#include "cpu/ProcessorTopology.h"
+
+#include <set>
 
 namespace kelcpu {
 
@@ -12,16 +15,25 @@ Ref<ICpuFeature> TProcessorFeatures::ByName(std::string_view name) const {
   return Set(set)->ByName(name);
 }
 
-// Each processor the system reports counts its hyper-threading siblings: leaf 1 EBX bits 23-16
-// when it sets the HTT bit, otherwise 1.
+// Each physical package counts once, with the logical processors its topology leaves give it:
+// adding every processor's siblings counted a package as often as the system lists its processors.
 Ref<ICpuNumber> TProcessorCount::Logical() const {
   const auto processors = static_cast<uint8_t>(Available()->Value());
   uint32_t sum = 0;
+  std::set<uint32_t> packages;
   for (uint8_t i = 0; i < processors; ++i) {
-    const bool htt = KelCpuInstance().Processor(i)->Features()->Standard()->ByBit(28)->Present()->Value();
-    sum += htt ? Cpuid(i, 1)->Ebx()->HighWord()->LowByte() : 1u;
+    Ref<IProcessorTopology> topology = KelCpuInstance().Processor(i)->Topology();
+    if (packages.insert(topology->Package()->Value()).second) sum += topology->LogicalPerPackage()->Value();
   }
   return CpuNumber(sum);
+}
+
+Ref<ICpuNumber> TProcessorCount::Packages() const {
+  const auto processors = static_cast<uint8_t>(Available()->Value());
+  std::set<uint32_t> packages;
+  for (uint8_t i = 0; i < processors; ++i)
+    packages.insert(KelCpuInstance().Processor(i)->Topology()->Package()->Value());
+  return CpuNumber(static_cast<uint32_t>(packages.size()));
 }
 
 }  // namespace kelcpu

@@ -19,6 +19,11 @@ constexpr SetRow kSets[] = {
     {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended, 2},
     {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended, 3},
     {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement, 4},
+    {"standardEcx", "Leaf 1 ECX features", &kelcpu::IProcessorFeatures::StandardEcx, 5},
+    {"structuredEbx", "Leaf 7 EBX features", &kelcpu::IProcessorFeatures::StructuredEbx, 6},
+    {"structuredEcx", "Leaf 7 ECX features", &kelcpu::IProcessorFeatures::StructuredEcx, 7},
+    {"structuredEdx", "Leaf 7 EDX features", &kelcpu::IProcessorFeatures::StructuredEdx, 8},
+    {"extendedEcx", "Extended ECX features", &kelcpu::IProcessorFeatures::ExtendedEcx, 9},
 };
 
 // Every bit the set's definition knows for this processor, in bit order, with whether the
@@ -28,10 +33,11 @@ template <class Visit>
 void KnownBits(kelcpu::ProcessorIndex i, const SetRow& row, const kelcpu::ICpuFeatureSet& set, Visit visit) {
   const kelcpu::TFeatureSetSource source = kelcpu::FeatureSetSource(row.set);
   auto leaf = kelcpu::Cpuid(i, source.Leaf);
-  auto reg = source.FromEcx ? leaf->Ecx() : leaf->Edx();
+  const uint32_t reg =
+      kelcpu::FeatureRegisterOf(source.Register, leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value());
   for (uint8_t bit = 0; bit < 32; ++bit) {
     auto f = set.ByBit(bit);
-    if (f->BitIndex() != 255) visit(bit, *f, reg->Bit(bit)->Value());
+    if (f->BitIndex() != 255) visit(bit, *f, ((reg >> bit) & 1u) != 0);
   }
 }
 

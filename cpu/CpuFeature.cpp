@@ -14,7 +14,8 @@ Ref<ICpuBoolean> TCpuFeature::Present() const {
   const TFeatureSetSource source = FeatureSetSource(set_);
   Ref<ICpuid> leaf = Cpuid(processor_, source.Leaf);
   if (!leaf->Available()->Value()) return CpuBoolean(false);
-  const uint32_t reg = FeatureRegisterOf(source.Register, leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value());
+  const uint32_t reg =
+      FeatureRegisterOf(source.Register, leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value());
   return CpuBoolean(((reg >> (BitIndex() % 32u)) & 1u) != 0);
 }
 

@@ -13,7 +13,9 @@ struct RangeRow {
 
 // Leaves outside these rows belong to the standard range.
 constexpr RangeRow kRanges[] = {
-    {TCpuidRange::Extended, 0x80000000u, 0x80000008u},
+    // Every leaf of today's extended range, up to 0x80000020 and beyond, is measured against the
+    // extended maximum; against the standard one, leaves such as 0x8000001D could never be read.
+    {TCpuidRange::Extended, 0x80000000u, 0x8000FFFFu},
     {TCpuidRange::Transmeta, 0x80860000u, 0x80860007u},
 };
 static_assert(std::size(kRanges) == 2, "kRanges has a row too many or too few");

@@ -77,7 +77,19 @@ TEST(CacheDescriptors, TheLastReportedRowOfAKindWins) {
       {"0x43 after 0x40: level 2 present, level 3 absent",
        {0x00434001, 0, 0, 0},
        {kAbsent, kAbsent, kAbsent, {524288, 32, "4-Way"}, kAbsent, kAbsent}},
-      {"0x40 after 0x3C: no level 2", {0x00403C01, 0, 0, 0}, {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}},
+      {"0x40 after 0x3C hides nothing",
+       {0x00403C01, 0, 0, 0},
+       {kAbsent, kAbsent, kAbsent, {262144, 64, "4-Way"}, kAbsent, kAbsent}},
+      {"0x40 after 0x39 hides nothing (the Celeron 1.70 GHz)",
+       {0x665B5001, 0, 0, 0x00397040},
+       {kAbsent, {8192, 64, "4-Way"}, kAbsent, {131072, 64, "4-Way"}, kAbsent, {12288, 0, "8-Way"}}},
+      {"0x40 alone: no level 2 or 3", {0x00004001, 0, 0, 0}, {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}},
+      {"descriptors past the old 36 rows (the Core Duo T2600)",
+       {0x02B3B001, 0x000000F0, 0, 0x2C04307D},
+       {{32768, 64, "8-Way"}, {32768, 64, "8-Way"}, kAbsent, {2097152, 64, "8-Way"}, kAbsent, kAbsent}},
+      {"12- and 24-way rows",
+       {0x004E4A01, 0, 0, 0},
+       {kAbsent, kAbsent, kAbsent, {6291456, 64, "24-Way"}, {6291456, 64, "12-Way"}, kAbsent}},
       {"0x70: trace cache without a line size",
        {0x00007001, 0, 0, 0},
        {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, {12288, 0, "8-Way"}}},
@@ -179,11 +191,13 @@ TEST(CacheExtendedLeaves, LevelTwoFieldsByVendorAndFamily) {
        0x40100120,
        {65536, 32, "None"}},
       {"centaur with a known code", "CentaurHauls", 0x00000698, 0x80000006u, 0x40040120, {65536, 32, "4-Way"}},
-      {"a code outside the seven reads as none",
+      {"code 3 is 3-way", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x02003140, {524288, 64, "3-Way"}},
+      {"code 0xE is 128-way", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x0200E140, {524288, 64, "128-Way"}},
+      {"code 9 without leaf 0x8000001D reads as none",
        "AuthenticAMD",
        0x00000F48,
        0x80000008u,
-       0x02003140,
+       0x02009140,
        {524288, 64, "None"}},
       {"full", "AuthenticAMD", 0x00000F48, 0x80000008u, 0x0200F140, {524288, 64, "Full"}},
       {"leaf 0x80000006 beyond the maximum", "AuthenticAMD", 0x00000F48, 0x80000005u, 0x02004140, kAbsent},
@@ -206,8 +220,19 @@ TEST(CacheAssociativity, CodesAndNames) {
     uint8_t index;
     uint32_t code;
     const char* name;
-  } cases[] = {{0, 0, "None"},  {1, 1, "Direct"}, {2, 2, "2-Way"}, {3, 4, "4-Way"},
-               {4, 6, "8-Way"}, {5, 8, "16-Way"}, {6, 15, "Full"}, {7, 0, "None"}};
+  } cases[] = {{0, 0, "None"},
+               {1, 1, "Direct"},
+               {2, 2, "2-Way"},
+               {3, 4, "4-Way"},
+               {4, 6, "8-Way"},
+               {5, 8, "16-Way"},
+               {6, 15, "Full"},
+               {7, 3, "3-Way"},
+               {8, 5, "6-Way"},
+               {13, 14, "128-Way"},
+               {14, 255, "12-Way"},
+               {16, 0, "None"},
+               {kelcpu::AssocOtherWays, 255, "0-Way"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     Ref<ICpuCacheAssociativity> a = Make<ICpuCacheAssociativity, TCpuCacheAssociativity>(c.index);

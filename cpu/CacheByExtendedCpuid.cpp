@@ -48,8 +48,8 @@ TCacheFields TCacheByExtendedCpuid::Fields() const {
   return LegacyFields();
 }
 
-// Level 2: size in bits 31-16 and associativity code in 15-12, except that Centaur lays it out like
-// level 1 and AMD family 6 misreports it (always 16-way). Level 3 (AMD and Hygon): size in 512 KB
+// Level 2: size in bits 31-16 and associativity code in 15-12, except that two Centaur models lay
+// it out like level 1 and AMD family 6 misreports it (always 16-way). Level 3 (AMD and Hygon): size in 512 KB
 // units in EDX bits 31-18, code in 15-12. Code 9 sends to leaf 0x8000001D, read above when present.
 TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
   switch (kind_) {
@@ -61,8 +61,14 @@ TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
       const uint32_t ecx = registers_.Ecx;
       Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor_);
       const uint8_t vendor = info->Vendor()->Index();
-      if (vendor == VendorCentaur) return CodedFields(ecx >> 24, (ecx >> 16) & 0xFF, ecx & 0xFF);
-      const bool amdFamily6 = vendor == VendorAmd && info->Signature()->Family()->Number()->Value() == 6;
+      Ref<IProcessorSignature> signature = info->Signature();
+      const uint32_t family = signature->Family()->Number()->Value();
+      const uint32_t model = signature->Model()->Number()->Value();
+      // Only the C3 Samuel 2 and Ezra (family 6, models 7 and 8) misplace their level 2 this way;
+      // the Nehemiah and later use AMD's layout.
+      if (vendor == VendorCentaur && family == 6 && (model == 7 || model == 8))
+        return CodedFields(ecx >> 24, (ecx >> 16) & 0xFF, ecx & 0xFF);
+      const bool amdFamily6 = vendor == VendorAmd && family == 6;
       return CodedFields(ecx >> 16, amdFamily6 ? 8u : (ecx >> 12) & 0xF, ecx & 0xFF);
     }
     case Level3Cache: {

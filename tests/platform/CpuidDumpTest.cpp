@@ -171,13 +171,13 @@ class TSubleafHost final : public zelvo::TInterfacedObject<ICpuHost> {
   }
   uint32_t ProcessorCount() override { return 1; }
   uint64_t AffinityMask() override { return 1; }
+  uint32_t CurrentProcessor() const override { return 0; }
   AffinitySetter LookupAffinitySetter(std::string_view, std::string_view) override { return {}; }
   void YieldTimeSlice() override {}
 };
 
 TEST(CpuidDump, CaptureKeepsTheSubleafsOfTheLeavesThatHaveThem) {
   TSubleafHost host;
-  host.AddRef();  // lives on the stack
   const std::vector<CpuidTable> tables = CaptureCpuidTables(host);
   ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(tables[0].at({4, 1}).Eax, 0x122u);

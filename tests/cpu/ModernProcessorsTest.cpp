@@ -113,3 +113,59 @@ TEST(ModernProcessors, AnUnknownVendorGetsNoInventedCaches) {
 }
 
 }  // namespace
+
+namespace {
+
+// An Intel hybrid processor: leaf 0x1F with a module level the old leaf 0xB does not show, and
+// leaf 0x1A naming the core type.
+CpuidTable Hybrid(uint32_t coreTypeEax, bool hybridBit) {
+  CpuidTable t;
+  t[0] = zelvo::testing::VendorLeaf(0x1F, "GenuineIntel");
+  t[1] = {0x000906A3, 0x10800, 0, 1u << 28};
+  t[{7, 0}] = {0, 0, 0, hybridBit ? 1u << 15 : 0u};
+  t[{0xB, 0}] = {1, 2, 0x100, 0};
+  t[{0xB, 1}] = {6, 20, 0x201, 0};
+  t[{0x1A, 0}] = {coreTypeEax, 0, 0, 0};
+  t[{0x1F, 0}] = {1, 2, 0x100, 0};
+  t[{0x1F, 1}] = {4, 8, 0x201, 0};
+  t[{0x1F, 2}] = {7, 16, 0x302, 0};  // a module level: 16 logical processors in the package
+  return t;
+}
+
+TEST(ModernProcessors, LeafOneFTopologyAndTheCoreTypeOfAHybrid) {
+  const struct {
+    const char* label;
+    CpuidTable cpu;
+    const char* coreType;
+  } cases[] = {
+      {"performance core", Hybrid(0x40000001, true), "Performance"},
+      {"efficient core", Hybrid(0x20000001, true), "Efficient"},
+      {"leaf 0x1A without the hybrid bit names nothing", Hybrid(0x40000001, false), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine({c.cpu});
+    Ref<IProcessorTopology> t = KelCpuInstance().Processor(0)->Topology();
+    EXPECT_EQ(t->Source(), "leaf 0x1F");
+    EXPECT_EQ(t->LogicalPerPackage()->Value(), 16u);
+    EXPECT_EQ(t->ThreadsPerCore()->Value(), 2u);
+    EXPECT_EQ(t->CoresPerPackage()->Value(), 8u);
+    EXPECT_EQ(t->CoreType(), c.coreType);
+  }
+}
+
+TEST(ModernProcessors, ZhaoxinCachesFromLeafFourBesideTheExtendedLeaves) {
+  CpuidTable t;
+  t[0] = zelvo::testing::VendorLeaf(4, "  Shanghai  ");
+  t[1] = {0x000107B5, 0, 0, 0};
+  t[0x80000000u] = {0x80000006u, 0, 0, 0};
+  t[0x80000005u] = {0, 0, 0x20080140, 0x20080140};
+  t[{4, 0}] = {0x00000121, 0x01C0003F, 0x3F, 0};
+  t[{4, 1}] = {0x00000143, 0x03C0003F, 0xFFF, 0};  // level 2 only here: 4 MB, 16-way
+  MachineScope machine({t});
+  ExpectLevels({{"level 1 code from 0x80000005", Code, 32768, 64, "8-Way", 0},
+                {"level 1 data from leaf 4", Data, 32768, 64, "8-Way", 1},
+                {"level 2 from leaf 4", Level2, 4194304, 64, "16-Way", 1}});
+}
+
+}  // namespace

@@ -148,6 +148,7 @@ enum class StrId : uint16_t {
   LoadCannotStartMonitoring,
   LoadCannotReadData,
   LoadQueryFailed,
+  LoadQueryFailedWords,
   LoadDataOutside,
   LoadDataShortLength,
   LoadDataBadTime,

@@ -36,6 +36,8 @@ class ICpuHost : public IInterface {
   virtual uint32_t ProcessorNumber(uint32_t index) = 0;
   // The calling thread's affinity, whole; empty when it cannot be read.
   virtual CpuSet Affinity() = 0;
+  // The index, among the online processors, of the one the calling thread runs on at this moment.
+  virtual uint32_t CurrentProcessor() const = 0;
   // Looks up the affinity entry by its library and entry name.
   virtual AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) = 0;
   virtual void YieldTimeSlice() = 0;

@@ -113,6 +113,15 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
     return {};
   }
 
+  uint32_t CurrentProcessor() const override {
+    const int cpu = sched_getcpu();
+    if (cpu <= 0) return 0;
+    const std::optional<std::vector<uint32_t>> cpus = ParseCpuList(OnlineList());
+    if (!cpus) return static_cast<uint32_t>(cpu);
+    const auto at = std::find(cpus->begin(), cpus->end(), static_cast<uint32_t>(cpu));
+    return static_cast<uint32_t>(at - cpus->begin());  // past the end when it is not listed
+  }
+
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
     if (library != kSetterLibrary || entry != kSetterEntry) return {};
     return [possible = possible_](const CpuSet& wanted) {
@@ -130,14 +139,14 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   void YieldTimeSlice() override {}
 
  private:
-  std::string_view OnlineList() {
+  std::string_view OnlineList() const {
     const ssize_t n = online_ >= 0 ? ::pread(online_, list_.data(), list_.size(), 0) : -1;
     return n > 0 ? std::string_view(list_.data(), static_cast<size_t>(n)) : std::string_view();
   }
 
   int online_;
   uint32_t possible_;
-  std::string list_;  // the online list's last reading
+  mutable std::string list_;  // the online list's last reading
 };
 
 }  // namespace

@@ -129,4 +129,30 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
   }
 }
 
+// Every leaf of every range, each processor under one pinning, the one the thread is on first,
+// and the caller's affinity back at the end.
+TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
+  std::vector<CpuidTable> machine(3);
+  for (uint32_t p = 0; p < 3; ++p) {
+    machine[p][0] = {2, p, 0, 0};
+    machine[p][1] = {0x600 + p, 0, 0, 0};
+    machine[p][2] = {p, p, p, p};
+    machine[p][3] = {9, 9, 9, 9};  // beyond the standard maximum
+    machine[p][0x80000000u] = {0x80000001u, 0, 0, 0};
+    machine[p][0x80000001u] = {0, 0, 0, p};
+  }
+  zelvo::platform::CpuSet start = zelvo::platform::CpuSet::Range(1, 2);  // on processor 1
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine, true, zelvo::platform::CpuLayout{{}, start});
+  const auto tables = CaptureCpuidTables(*host);
+  ASSERT_EQ(tables.size(), 3u);
+  for (uint32_t p = 0; p < 3; ++p) {
+    CpuidTable expected = machine[p];
+    expected.erase(3);
+    EXPECT_EQ(tables[p], expected) << "processor " << p;
+  }
+  using zelvo::platform::CpuSet;
+  EXPECT_EQ(host->AffinityHistory(), (std::vector<CpuSet>{CpuSet::Of(1), CpuSet::Of(0), CpuSet::Of(2), start}));
+  EXPECT_EQ(host->Affinity(), start);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +110,33 @@ TEST(CpuidDump, MissingFileNamesIt) {
   } catch (const CpuidDumpError& e) {
     EXPECT_STREQ(e.what(), "/nonexistent/dump.txt: cannot open the file");
   }
+}
+
+// A dump that is no regular file is refused at once, by name, instead of blocking or reading on.
+TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("zelvo-dump-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  const struct {
+    const char* what;
+    bool (*make)(const std::string& path);
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+      {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder + "/dump.txt";
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(c.make(path));
+    try {
+      ReadCpuidDump(path);
+      ADD_FAILURE() << "not refused";
+    } catch (const CpuidDumpError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CpuidDump, WrittenDumpReadsBack) {

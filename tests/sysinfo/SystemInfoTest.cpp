@@ -3,6 +3,7 @@
 
 #include "sysinfo/SystemInfo.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,33 @@ TEST_F(SystemInfoFixture, RegisteredOwnerFollowsTheStoredValues) {
     } catch (const SystemInfoError& e) {
       EXPECT_EQ(e.what(), c.error);
     }
+  }
+}
+
+// A value that is not a regular file, or one larger than any name, counts as no value: the
+// default texts, at once, without blocking or reading without end.
+TEST_F(SystemInfoFixture, OwnerValuesThatAreNoFilesGiveTheDefaultTexts) {
+  const struct {
+    const char* what;
+    bool (*make)(const std::string& path);
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+      {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
+      {"two megabytes",
+       [](const std::string& p) {
+         testing::WriteWholeFile(p, std::string(2 << 20, 'A'));
+         return true;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder store;
+    ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
+    std::filesystem::create_directories(store.File(kUserInfo));
+    ASSERT_TRUE(c.make(store.File(kUserInfo + "DefName.sz")));
+    TSystemInfo info(ArchitectureSnapshot{});
+    EXPECT_EQ(info.RegUserName(), "Unknown user");
   }
 }
 

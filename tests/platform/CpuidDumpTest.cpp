@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <sstream>
 
 #include "platform/simulated/CpuidDump.h"
+#include "support/NonRegularFiles.h"
 
 using namespace zelvo::platform;
 
@@ -116,15 +116,7 @@ TEST(CpuidDump, MissingFileNamesIt) {
 TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
   const std::string folder = std::filesystem::temp_directory_path() / ("zelvo-dump-" + std::to_string(::getpid()));
   std::filesystem::create_directory(folder);
-  const struct {
-    const char* what;
-    bool (*make)(const std::string& path);
-  } cases[] = {
-      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
-      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
-      {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : zelvo::testing::kNonRegularFiles) {
     SCOPED_TRACE(c.what);
     const std::string path = folder + "/dump.txt";
     std::filesystem::remove_all(path);

@@ -2,7 +2,6 @@
 // a text that names it, and nothing in its place is replaced.
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,11 +9,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/settings/SettingsFiles.h"
 #include "settings/TempFolder.h"
+#include "support/NonRegularFiles.h"
 
 namespace zelvo::settings {
 namespace {
@@ -38,20 +37,9 @@ class BoundSocket {
   bool bound_ = false;
 };
 
-struct NonRegularCase {
-  const char* what;
-  std::function<bool(const std::string& path)> make;
-};
-
-const NonRegularCase kCases[] = {
-    {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
-    {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
-    {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
-};
-
 TEST(NonRegularFiles, ReadingIsRefusedAtOnce) {
   for (const char* name : {"settings.ini", "position.ini"}) {
-    for (const NonRegularCase& c : kCases) {
+    for (const testing::NonRegularFile& c : testing::kNonRegularFiles) {
       SCOPED_TRACE(std::string(name) + " as " + c.what);
       testing::TempFolder folder;
       const std::string path = folder.File(name);
@@ -82,7 +70,7 @@ TEST(NonRegularFiles, ASocketIsRefused) {
 }
 
 TEST(NonRegularFiles, WritingLeavesThemAsTheyWere) {
-  for (const NonRegularCase& c : kCases) {
+  for (const testing::NonRegularFile& c : testing::kNonRegularFiles) {
     SCOPED_TRACE(c.what);
     testing::TempFolder folder;
     const std::string path = folder.File("position.ini");

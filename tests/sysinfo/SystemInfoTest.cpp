@@ -3,7 +3,6 @@
 
 #include "sysinfo/SystemInfo.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 
 #include "platform/UserHive.h"
 #include "settings/TempFolder.h"
+#include "support/NonRegularFiles.h"
 #include "sysinfo/FakeSystemHost.h"
 #include "sysinfo/SystemInfoProperties.h"
 
@@ -203,19 +203,11 @@ TEST_F(SystemInfoFixture, RegisteredOwnerFollowsTheStoredValues) {
 // A value that is not a regular file, or one larger than any name, counts as no value: the
 // default texts, at once, without blocking or reading without end.
 TEST_F(SystemInfoFixture, OwnerValuesThatAreNoFilesGiveTheDefaultTexts) {
-  const struct {
-    const char* what;
-    bool (*make)(const std::string& path);
-  } cases[] = {
-      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
-      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
-      {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
-      {"two megabytes",
-       [](const std::string& p) {
-         testing::WriteWholeFile(p, std::string(2 << 20, 'A'));
-         return true;
-       }},
-  };
+  std::vector<testing::NonRegularFile> cases(testing::kNonRegularFiles.begin(), testing::kNonRegularFiles.end());
+  cases.push_back({"two megabytes", [](const std::string& p) {
+                     testing::WriteWholeFile(p, std::string(2 << 20, 'A'));
+                     return true;
+                   }});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TempFolder store;

@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/Credits.h"
 #include "app/ErrorReport.h"
@@ -150,12 +152,17 @@ void TForm1::BuildMenu() {
   TextTrayIcon1->SetIconVisible(true);
 }
 
+// A start folder deleted under the program leaves no data folder: the program then runs on the
+// design settings and touches no file, rather than reading and writing in "/".
 void TForm1::FormCreate() {
-  DataDirectory = std::filesystem::current_path().string();
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  DataDirectory = error ? std::string() : folder.string();
   WindowHidden = 0;
   GaugeTurn = 1;
   TopMostApplied = 0;
   CpuCount = 0;
+  if (error) throw std::runtime_error(settings::NoDataFolderText(error.message()));
 }
 
 void TForm1::FormActivate() {
@@ -260,6 +267,7 @@ void TForm1::Stayontopofotherwindows1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::FormClose() {
+  if (DataDirectory.empty()) return;  // no data folder: said once at the start
   settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName), {y(), x()});
 }
 
@@ -288,10 +296,16 @@ bool TForm1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+// Exit always ends the program. A position that cannot be saved is reported once; the window
+// stays until that report is closed and then closes without trying again.
 void TForm1::closeEvent(QCloseEvent* e) {
-  if (!RunGuarded([this] { FormClose(); })) {
-    e->ignore();  // the position was not saved: stay open, a later Exit tries again
-    return;
+  if (!positionFailed_ && !RunGuarded([this] { FormClose(); })) {
+    positionFailed_ = true;
+    if (QMessageBox* box = OpenErrorBox()) {
+      e->ignore();
+      connect(box, &QDialog::finished, this, &QWidget::close);
+      return;
+    }
   }
   QWidget::closeEvent(e);
   emit Closed();

@@ -130,6 +130,7 @@ class TForm1 : public QWidget {
 
   Ref<IWorkArea> workArea_;
   bool activated_ = false;
+  bool positionFailed_ = false;
   bool shown_ = false;
   bool dragging_ = false;
   QPoint dragOffset_;

@@ -25,15 +25,19 @@ constexpr int kPositionLineCount = 2;
 using ApplyPositionLine = std::function<void(int line, int32_t value)>;
 using ApplySettingLine = std::function<void(int line, const SettingValue& value)>;
 
-// `directory` followed by the file name, with exactly one "/" between them.
+// `directory` followed by the file name, with exactly one "/" between them. An empty directory
+// means the program has no data folder: that throws, rather than naming a file in "/".
 std::string DataFilePath(std::string_view directory, std::string_view fileName);
+
+// What the user is told when the start folder cannot be found; `reason` is the system's.
+std::string NoDataFolderText(std::string_view reason);
 
 // False when no file exists at `path`; nothing is applied then.
 bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply);
 bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply);
 
 // Reads "position.ini", then "settings.ini", from `dataDirectory`. A failure in the position file
-// leaves the settings file unread.
+// leaves the settings file unread. Without a data folder (empty) nothing is read.
 void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,
                              const ApplySettingLine& applySetting);
 

@@ -2,7 +2,7 @@
 
 ZELVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # What building and running the monitor and the report tool needs.
-ZELVO_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev)
+ZELVO_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev)
 # What the tests, the benchmarks, the fuzzers and the checks need on top.
 ZELVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils clang
   libclang-rt-dev clang-format)

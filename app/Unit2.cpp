@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "app/widgets/ColorValue.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/widgets/TaskbarButton.h"
 #include "app/widgets/Timer.h"
 #include "app/widgets/WidgetColors.h"
 
@@ -43,8 +45,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 
 }  // namespace
 
-TForm2::TForm2(TForm1* form1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(form1) {
+TForm2::TForm2(TForm1* form1)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(form1) {
   setWindowTitle(QStringLiteral("Zelvo - Settings"));
   setFixedSize(ClientWidth, ClientHeight);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -125,11 +127,21 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
   onToggle(CheckBox3, &TForm2::CheckBox3Click);
   onToggle(CheckBox1, &TForm2::CheckBox1Click);
 
-  if (Form1) Form1->Form2 = this;
+  KeepOffTaskbar(*this);
 }
 
-TForm2::~TForm2() {
-  if (Form1 && Form1->Form2 == this) Form1->Form2 = nullptr;
+void TForm2::BringToFront() {
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange &&
+      (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    QMetaObject::invokeMethod(this, &TForm2::BringToFront, Qt::QueuedConnection);
 }
 
 void TForm2::PickColor(TColorTarget target) {

@@ -24,9 +24,8 @@ class TForm2 : public QDialog {
   static constexpr int ClientWidth = 225;
   static constexpr int ClientHeight = 469;
 
-  // The dialog acts on the main window's parts and registers itself as the main window's dialog.
-  explicit TForm2(TForm1* form1, QWidget* parent = nullptr);
-  ~TForm2() override;
+  // The dialog acts on the main window's parts; the main window builds it.
+  explicit TForm2(TForm1* form1);
 
   QFrame* Panel1;
   TSpinEdit* SpinEdit1;
@@ -49,7 +48,7 @@ class TForm2 : public QDialog {
   QLabel* Label3;
   QCheckBox* CheckBox1;
 
-  TForm1* Form1;
+  TForm1* const Form1;
 
   // Handlers; each may throw, the event entry reports the error.
   void Button1Click();
@@ -66,6 +65,13 @@ class TForm2 : public QDialog {
 
   // The colour the colour dialog opens on: the one picked last, black at first.
   TColor LastPickedColor() const { return lastPicked_; }
+
+  // Shows the open dialog at its normal size in front of the other windows.
+  void BringToFront();
+
+ protected:
+  // The dialog is never minimised or maximised: a window manager that does it anyway is undone.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Opens the colour dialog; a confirmed colour goes to the target at once.

@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/MonitorSources.h"
 #include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/SystemInfo.h"
@@ -19,8 +17,6 @@ void BM_RefreshTick(benchmark::State& state) {
   kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;
   zelvo::TForm1 form1;
-  zelvo::TForm2 form2(&form1);
-  zelvo::ConnectMonitorSources(form1, form2);
   zelvo::CpuCount = 2;
   for (auto _ : state) {
     form1.Timer1Timer();

@@ -19,7 +19,7 @@ start_virtual_desktop() {
   VD_PIDS+=($!)
   export DISPLAY=":$n"
   local i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 200); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
   done

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -34,8 +36,10 @@ void SetSkipStates(const QWidget& window) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (!c || !window.internalWinId()) return;
-  const auto w = static_cast<xcb_window_t>(window.internalWinId());
+  // The native window as it is now: a flag change can make a new one under the same widget.
+  const QWindow* native = window.windowHandle();
+  if (!c || !native || !native->handle()) return;
+  const auto w = static_cast<xcb_window_t>(native->winId());
   const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
   const std::array<xcb_atom_t, 2> skip{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
   if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
@@ -80,15 +84,26 @@ void SetSkipStates(const QWidget&) {}
 #endif
 
 // The show event comes before the native window is mapped, so the states are in place when the
-// window manager first sees it.
+// window manager first sees it; and once more right after the mapping, as a request to the window
+// manager, because a window made anew (a stay-on-top change) is mapped with Qt's states only.
 class TOffTaskbarKeeper final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
-      if (auto* w = qobject_cast<QWidget*>(watched)) SetSkipStates(*w);
+    if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) {
+      if (auto* w = qobject_cast<QWidget*>(watched)) {
+        SetSkipStates(*w);
+        QPointer<QWidget> later(w);
+        QMetaObject::invokeMethod(
+            this,
+            [later] {
+              if (later && later->isVisible()) SetSkipStates(*later);
+            },
+            Qt::QueuedConnection);
+      }
+    }
     return QObject::eventFilter(watched, event);
   }
 };

@@ -71,9 +71,6 @@ TForm2::TForm2(TForm1* form1)
   Button5 = Button(Panel1, "Button5", "Background color - Gauges", {{8, 212}, wide});
   Button6 = Button(Panel1, "Button6", "Progress color - Gauges", {{8, 244}, wide});
 
-  ColorDialog1 = new QColorDialog(this);
-  ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-
   CheckBox2 = Part<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("Show bevels"), {8, 40});
   CheckBox2->setChecked(true);
   CheckBox3 = Part<QCheckBox>(Panel1, "CheckBox3", QStringLiteral("Show gauge borders"), {8, 64});
@@ -145,6 +142,10 @@ void TForm2::changeEvent(QEvent* event) {
 }
 
 void TForm2::PickColor(TColorTarget target) {
+  if (!ColorDialog1) {
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+  }
   ColorDialog1->setCurrentColor(ColorFromValue(lastPicked_));
   if (RunModal(*ColorDialog1) != QDialog::Accepted) return;
   lastPicked_ = ValueFromColor(ColorDialog1->selectedColor());

@@ -36,7 +36,9 @@ class TForm2 : public QDialog {
   QPushButton* Button3;
   QPushButton* Button5;
   QPushButton* Button6;
-  QColorDialog* ColorDialog1;
+  // Made at the first colour button press: built with the dialog it would cost a megabyte of
+  // memory (its picker, wells and validators) for a part most runs never show.
+  QColorDialog* ColorDialog1 = nullptr;
   QCheckBox* CheckBox2;
   QCheckBox* CheckBox3;
   QRadioButton* RadioButton1;

@@ -265,6 +265,8 @@ void TForm1::Settings1Click() {
     dialog.BringToFront();
     return;
   }
+  // Left minimised by a window manager last time, it would open invisible.
+  dialog.setWindowState(dialog.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
   RunModal(dialog);
   SetStayOnTop(Stayontopofotherwindows1->isChecked());
 }

@@ -136,9 +136,15 @@ void TForm2::BringToFront() {
 
 void TForm2::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange &&
+  // Only while open: a closed dialog gets its normal state when "Settings" shows it again.
+  if (event->type() == QEvent::WindowStateChange && isVisible() &&
       (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-    QMetaObject::invokeMethod(this, &TForm2::BringToFront, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible()) BringToFront();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm2::PickColor(TColorTarget target) {

@@ -279,6 +279,7 @@ constexpr StrEntry kStrings[] = {
     {StrId::LoadCannotStartMonitoring, "Unable to start performance monitoring"},
     {StrId::LoadCannotReadData, "Unable to read performance data"},
     {StrId::LoadQueryFailed, "The performance data could not be read (error %d)"},
+    {StrId::LoadQueryFailedWords, "The performance data could not be read: %s (error %d)"},
     {StrId::LoadDataOutside, "Malformed performance data: the %s at offset %d lies outside the %d bytes returned"},
     {StrId::LoadDataShortLength,
      "Malformed performance data: the %s at offset %d gives a length of %d, shorter than the record itself"},

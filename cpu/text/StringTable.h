@@ -280,6 +280,7 @@ enum class StrId : uint16_t {
   LoadCannotStartMonitoring,
   LoadCannotReadData,
   LoadQueryFailed,
+  LoadQueryFailedWords,
   LoadDataOutside,
   LoadDataShortLength,
   LoadDataBadTime,

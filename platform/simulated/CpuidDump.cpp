@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <iomanip>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
+
+#include "platform/FileSystem.h"
 
 namespace zelvo::platform {
 namespace {
@@ -238,16 +241,27 @@ std::vector<CpuidTable> ParseCpuidDump(std::string_view text, const std::string&
   return std::move(reader.tables);
 }
 
+// Through the file system, which refuses a FIFO, a device or a folder at once; the read stops one
+// byte past the largest dump, so no file makes it allocate more.
 std::vector<CpuidTable> ReadCpuidDump(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CpuidDumpError(path, 0, "cannot open the file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw CpuidDumpError(path, 0, "cannot read the file");
-  if (static_cast<size_t>(size) > kMaxDumpBytes) throw CpuidDumpError(path, 0, "the file is larger than 64 MiB");
-  in.seekg(0);
-  std::string text(static_cast<size_t>(size), '\0');
-  if (!in.read(text.data(), size)) throw CpuidDumpError(path, 0, "cannot read the file");
+  std::string text;
+  try {
+    Ref<IInputFile> file = FileSystem().OpenForReading(path);
+    if (!file) throw CpuidDumpError(path, 0, "cannot open the file");
+    size_t used = 0;
+    for (;;) {
+      text.resize(std::min(used + 64 * 1024, kMaxDumpBytes + 1));
+      const size_t n = file->Read(std::span(text.data() + used, text.size() - used));
+      used += n;
+      if (n == 0 || used > kMaxDumpBytes) break;
+    }
+    text.resize(used);
+  } catch (const FileSystemError& e) {
+    throw CpuidDumpError(path, 0,
+                         e.Kind() == IoFailure::NotRegularFile
+                             ? "not a regular file"
+                             : "cannot read the file: " + std::string(std::strerror(e.Code())));
+  }
   return ParseCpuidDump(text, path);
 }
 
@@ -270,12 +284,13 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
 }
 
 std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
-  const uint32_t n = std::min<uint32_t>(host.ProcessorCount(), 64);  // an affinity mask has 64 bits
-  const uint64_t saved = host.AffinityMask();
-  AffinitySetter pin = host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
+  const uint32_t n = std::min<uint32_t>(host.ProcessorCount(), kMaxProcessors);
+  const CpuSet saved = host.Affinity();
+  AffinitySetter pin =
+      saved.Empty() ? AffinitySetter() : host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
   std::vector<CpuidTable> tables(n);
   auto capture = [&](uint32_t p) {
-    if (pin) pin(uint64_t{1} << p);
+    if (pin) pin(CpuSet::Of(host.ProcessorNumber(p)));
     CpuidTable& t = tables[p];
     auto range = [&](uint32_t base, uint32_t limit) {
       const CpuidRegisters top = host.Cpuid(base, 0);

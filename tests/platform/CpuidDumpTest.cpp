@@ -1,9 +1,13 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/simulated/CpuidDump.h"
+#include "support/NonRegularFiles.h"
 
 using namespace zelvo::platform;
 
@@ -142,6 +146,25 @@ TEST(CpuidDump, MissingFileNamesIt) {
   }
 }
 
+// A dump that is no regular file is refused at once, by name, instead of blocking or reading on.
+TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("zelvo-dump-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  for (const auto& c : zelvo::testing::kNonRegularFiles) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder + "/dump.txt";
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(c.make(path));
+    try {
+      ReadCpuidDump(path);
+      ADD_FAILURE() << "not refused";
+    } catch (const CpuidDumpError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(CpuidDump, WrittenDumpReadsBack) {
   std::vector<CpuidTable> tables(2);
   tables[0][0] = {1, 0x756E6547, 0x6C65746E, 0x49656E69};
@@ -208,8 +231,8 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
     machine[p][0x80000000u] = {0x80000001u, 0, 0, 0};
     machine[p][0x80000001u] = {0, 0, 0, p};
   }
-  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine);
-  host->SetAffinityMaskDirectly(0b110);  // on processor 1
+  zelvo::platform::CpuSet start = zelvo::platform::CpuSet::Range(1, 2);  // on processor 1
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine, true, zelvo::platform::CpuLayout{{}, start});
   const auto tables = CaptureCpuidTables(*host);
   ASSERT_EQ(tables.size(), 3u);
   for (uint32_t p = 0; p < 3; ++p) {
@@ -217,8 +240,9 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
     expected.erase(3);
     EXPECT_EQ(tables[p], expected) << "processor " << p;
   }
-  EXPECT_EQ(host->MaskHistory(), (std::vector<uint64_t>{0b010, 0b001, 0b100, 0b110}));
-  EXPECT_EQ(host->AffinityMask(), 0b110u);
+  using zelvo::platform::CpuSet;
+  EXPECT_EQ(host->AffinityHistory(), (std::vector<CpuSet>{CpuSet::Of(1), CpuSet::Of(0), CpuSet::Of(2), start}));
+  EXPECT_EQ(host->Affinity(), start);
 }
 
 // A sparse leaf is read where its bitmap names a subleaf, and nowhere else: leaf 0xD names its

@@ -1,0 +1,23 @@
+#pragma once
+// Opening a file that must be a regular file. A FIFO blocks in open, a link to /dev/zero never
+// ends, a socket or a folder is no file at all: each is refused at once.
+
+#include <optional>
+#include <string>
+
+namespace zelvo::platform {
+
+struct OpenedFile {
+  int Fd = -1;              // open for reading, or -1
+  int Error = 0;            // the system's error number when it could not be opened
+  bool NotRegular = false;  // it exists but is not a regular file (links followed)
+};
+
+// The caller closes `Fd`.
+OpenedFile OpenRegularFile(const std::string& path);
+
+// The whole of a regular file of at most `limit` bytes; empty when there is none, it cannot be
+// read, or it is larger.
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit);
+
+}  // namespace zelvo::platform

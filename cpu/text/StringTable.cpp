@@ -299,7 +299,7 @@ constexpr bool InIdOrder() {
   return true;
 }
 static_assert(InIdOrder(), "every StrId has exactly one text, in the order of the enumeration");
-static_assert(std::size(kStrings) == 271, "kStrings has a row too many or too few");
+static_assert(std::size(kStrings) == 272, "kStrings has a row too many or too few");
 
 }  // namespace
 

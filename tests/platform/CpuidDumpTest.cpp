@@ -193,7 +193,8 @@ class TSubleafHost final : public zelvo::TInterfacedObject<ICpuHost> {
     return {leaf, 0, 0, 0};
   }
   uint32_t ProcessorCount() override { return 1; }
-  uint64_t AffinityMask() override { return 1; }
+  uint32_t ProcessorNumber(uint32_t index) override { return index; }
+  zelvo::platform::CpuSet Affinity() override { return zelvo::platform::CpuSet::Of(0); }
   uint32_t CurrentProcessor() const override { return 0; }
   AffinitySetter LookupAffinitySetter(std::string_view, std::string_view) override { return {}; }
   void YieldTimeSlice() override {}

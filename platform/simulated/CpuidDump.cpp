@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -16,6 +17,36 @@ namespace {
 
 constexpr size_t kMaxDumpBytes = 64u << 20;  // real dumps are a few kilobytes
 constexpr size_t kMaxProcessors = 256;       // processor indexes are 8-bit
+constexpr uint32_t kMaxSubleafs = 64;        // leaf 0xD, the longest, has 63
+
+enum class SubleafAnswer { Keep, Skip, End };
+
+// What to do with subleaf `sub` of a leaf, given subleaf 0 and subleaf `sub` itself.
+SubleafAnswer ClassifySubleaf(uint32_t leaf, uint32_t sub, const CpuidRegisters& first, const CpuidRegisters& r) {
+  const auto keepIf = [](bool keep) { return keep ? SubleafAnswer::Keep : SubleafAnswer::End; };
+  switch (leaf) {
+    case 0x4:
+    case 0x8000001Du:
+      return keepIf((r.Eax & 0x1F) != 0);  // cache type 0 ends the list
+    case 0x7:
+    case 0x14:
+    case 0x17:
+    case 0x18:
+    case 0x1D:
+    case 0x20:
+      return keepIf(sub <= first.Eax);  // subleaf 0 EAX is the last subleaf
+    case 0xB:
+    case 0x1F:
+      return keepIf(((r.Ecx >> 8) & 0xFF) != 0);  // level type 0 ends the list
+    case 0xD:
+    case 0xF:
+    case 0x10:
+    case 0x12:
+      return r != CpuidRegisters{} ? SubleafAnswer::Keep : SubleafAnswer::Skip;  // sparse
+    default:
+      return SubleafAnswer::End;
+  }
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -52,6 +83,7 @@ struct Reader {
   std::vector<CpuidTable> tables;
   bool sawHeader = false;
   size_t leafLines = 0;
+  std::optional<CpuidLeaf> previous;  // the last leaf line's key in this processor
 
   [[noreturn]] void Fail(size_t line, const std::string& what) { throw CpuidDumpError(file, line, what); }
 
@@ -59,13 +91,21 @@ struct Reader {
     if (tables.size() == kMaxProcessors) Fail(line, "more than 256 processors");
     tables.emplace_back();
     sawHeader = true;
+    previous.reset();
   }
 
-  void AddLeaf(size_t line, uint32_t leaf, const CpuidRegisters& regs) {
+  void AddLeaf(CpuidLeaf key, const CpuidRegisters& regs) {
     if (tables.empty()) tables.emplace_back();  // no header: one processor
-    tables.back().emplace(leaf, regs);          // the first line of a leaf counts
+    tables.back().emplace(key, regs);           // a key that stands again keeps its first line
+    previous = key;
     ++leafLines;
-    (void)line;
+  }
+
+  // Without "[SL nn]" a line that repeats the previous line's leaf is its next subleaf.
+  CpuidLeaf KeyOf(uint32_t leaf, std::optional<uint32_t> named) const {
+    if (named) return {leaf, *named};
+    if (previous && previous->Leaf == leaf) return {leaf, previous->Subleaf + 1};
+    return {leaf, 0};
   }
 
   // "CPUID 00000001: 0000066A-00000000-00000000-0183F9FF [comment]"
@@ -82,7 +122,18 @@ struct Reader {
       if (!ConsumeHex(s, 8, r[i])) Fail(line, bad);
     }
     if (!s.empty() && s.front() != ' ' && s.front() != '\t') Fail(line, bad);
-    AddLeaf(line, leaf, {r[0], r[1], r[2], r[3]});
+    AddLeaf(KeyOf(leaf, NamedSubleaf(line, s)), {r[0], r[1], r[2], r[3]});
+  }
+
+  // "[SL 0A]" anywhere in the comment; other bracketed comments are ignored.
+  std::optional<uint32_t> NamedSubleaf(size_t line, std::string_view comment) {
+    const size_t at = comment.find("[SL ");
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view s = comment.substr(at + 4);
+    uint32_t subleaf = 0;
+    if (!ConsumeHex(s, 0, subleaf) || !ConsumePrefix(s, "]"))
+      Fail(line, "malformed subleaf comment (expected \"[SL nn]\")");
+    return subleaf;
   }
 
   // "0x00000000 0x00: eax=0x0000000d ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69"
@@ -100,7 +151,7 @@ struct Reader {
       if (!ConsumePrefix(s, names[i]) || !ConsumeHex(s, 0, r[i])) Fail(line, bad);
     }
     if (!Trim(s).empty()) Fail(line, bad);
-    if (subleaf == 0) AddLeaf(line, leaf, {r[0], r[1], r[2], r[3]});
+    AddLeaf({leaf, subleaf}, {r[0], r[1], r[2], r[3]});
   }
 
   void Line(size_t line, std::string_view raw) {
@@ -135,7 +186,7 @@ CpuidDumpError::CpuidDumpError(const std::string& file, size_t line, const std::
 std::vector<CpuidTable> ParseCpuidDump(std::string_view text, const std::string& file) {
   if (text.empty()) throw CpuidDumpError(file, 0, "the file is empty");
   if (text.size() > kMaxDumpBytes) throw CpuidDumpError(file, 0, "the file is larger than 64 MiB");
-  Reader reader{file, {}};
+  Reader reader{file, {}, false, 0, std::nullopt};
   size_t line = 0;
   while (!text.empty()) {
     ++line;
@@ -179,9 +230,15 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
   s << std::uppercase << std::hex << std::setfill('0');
   for (size_t i = 0; i < processors.size(); ++i) {
     s << "------[ Logical CPU #" << std::dec << i << std::hex << " ]------\n";
-    for (const auto& [leaf, r] : processors[i])
-      s << "CPUID " << std::setw(8) << leaf << ": " << std::setw(8) << r.Eax << '-' << std::setw(8) << r.Ebx << '-'
-        << std::setw(8) << r.Ecx << '-' << std::setw(8) << r.Edx << '\n';
+    const CpuidTable& table = processors[i];
+    for (const auto& [key, r] : table) {
+      s << "CPUID " << std::setw(8) << key.Leaf << ": " << std::setw(8) << r.Eax << '-' << std::setw(8) << r.Ebx << '-'
+        << std::setw(8) << r.Ecx << '-' << std::setw(8) << r.Edx;
+      const auto next = table.upper_bound(key);
+      if (key.Subleaf != 0 || (next != table.end() && next->first.Leaf == key.Leaf))
+        s << " [SL " << std::setw(2) << key.Subleaf << ']';
+      s << '\n';
+    }
   }
   out << s.str();
 }
@@ -198,7 +255,15 @@ std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
     auto range = [&](uint32_t base, uint32_t limit) {
       const CpuidRegisters top = host.Cpuid(base, 0);
       if (top.Eax < base || top.Eax - base > limit) return;
-      for (uint32_t leaf = base; leaf <= top.Eax; ++leaf) t[leaf] = host.Cpuid(leaf, 0);
+      for (uint32_t leaf = base; leaf <= top.Eax; ++leaf) {
+        const CpuidRegisters first = t[leaf] = host.Cpuid(leaf, 0);
+        for (uint32_t sub = 1; sub < kMaxSubleafs; ++sub) {
+          const CpuidRegisters r = host.Cpuid(leaf, sub);
+          const SubleafAnswer answer = ClassifySubleaf(leaf, sub, first, r);
+          if (answer == SubleafAnswer::End) break;
+          if (answer == SubleafAnswer::Keep) t[{leaf, sub}] = r;
+        }
+      }
     };
     range(0, 0xFFFF);
     range(0x80000000u, 0xFFFF);

@@ -23,10 +23,10 @@ uint32_t TSimulatedCpus::CurrentProcessor() const {
   return 0;
 }
 
-CpuidRegisters TSimulatedCpus::Cpuid(uint32_t leaf, uint32_t) {
+CpuidRegisters TSimulatedCpus::Cpuid(uint32_t leaf, uint32_t subleaf) {
   ++cpuidCalls_;
   const CpuidTable& table = processors_[CurrentProcessor()];
-  auto it = table.find(leaf);
+  auto it = table.find({leaf, subleaf});
   return it == table.end() ? CpuidRegisters{} : it->second;
 }
 

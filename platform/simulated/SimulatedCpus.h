@@ -3,6 +3,7 @@
 // processor the calling thread is pinned to (the lowest online one in its set); the affinity calls
 // and yields are counted so that callers can be checked against what they should cost.
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -11,8 +12,16 @@
 
 namespace zelvo::platform {
 
-// One processor's CPUID answers by leaf; a leaf that is not listed reads as four zeros.
-using CpuidTable = std::map<uint32_t, CpuidRegisters>;
+// A leaf and its subleaf; a plain leaf number stands for subleaf 0.
+struct CpuidLeaf {
+  uint32_t Leaf = 0;
+  uint32_t Subleaf = 0;
+  CpuidLeaf(uint32_t leaf, uint32_t subleaf = 0) : Leaf(leaf), Subleaf(subleaf) {}  // NOLINT: implicit by design
+  friend auto operator<=>(const CpuidLeaf&, const CpuidLeaf&) = default;
+};
+
+// One processor's CPUID answers by leaf and subleaf; what is not listed reads as four zeros.
+using CpuidTable = std::map<CpuidLeaf, CpuidRegisters>;
 
 // Where the processors sit: their numbers (the i-th table is processor Online[i]; empty: 0..N-1)
 // and the thread's affinity at the start (empty: every online processor).

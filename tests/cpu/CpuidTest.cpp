@@ -77,8 +77,10 @@ TEST(Cpuid, LeafAvailability) {
       {"standard leaf above the maximum reads zeros", 1, 0, 2, false, 0},
       {"extended maximum exactly 0x80000004", 2, 0x80000004u, 0x80000004u, true, 0x44444444u},
       {"one beyond the extended maximum", 2, 0x80000004u, 0x80000005u, false, 0},
-      {"0x80000009 is a standard leaf", 2, 0x80000008u, 0x80000009u, false, 0},
-      {"0x80000009 below a huge standard maximum", 0x80000009u, 0, 0x80000009u, true, 0x99999999u},
+      {"0x80000009 is an extended leaf beyond an extended maximum of 0x80000008", 2, 0x80000008u, 0x80000009u, false,
+       0},
+      {"0x80000009 within the extended maximum", 2, 0x8000001Du, 0x80000009u, true, 0x99999999u},
+      {"0x80000009 is not measured against the standard maximum", 0x80000009u, 0, 0x80000009u, false, 0},
   };
   for (const LeafCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,7 +13,7 @@ using namespace zelvo::platform;
 
 namespace {
 
-TEST(CpuidDump, ReadsHeadedTablesCommentsAndFirstSubleaf) {
+TEST(CpuidDump, ReadsHeadedTablesCommentsAndSubleafs) {
   const auto tables = ParseCpuidDump(
       "------[ Logical CPU #0 ]------\n"
       "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69 [GenuineIntel]\n"
@@ -25,8 +25,38 @@ TEST(CpuidDump, ReadsHeadedTablesCommentsAndFirstSubleaf) {
       "two.txt");
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(tables[0].at(0).Ebx, 0x756E6547u);
-  EXPECT_EQ(tables[0].at(0xB).Eax, 1u);  // the first line of a leaf counts
+  EXPECT_EQ(tables[0].at(0xB).Eax, 1u);
+  EXPECT_EQ(tables[0].at({0xB, 1}).Eax, 7u);
   EXPECT_EQ(tables[1].at(0).Eax, 2u);
+}
+
+TEST(CpuidDump, SubleafsByCommentByRepetitionAndFirstLineKept) {
+  const auto tables = ParseCpuidDump(
+      "CPUID 0000000D: 00000207-00000340-00000380-00000000 [SL 00] [x87]\n"
+      "CPUID 0000000D: 00000040-00000340-00000000-00000000 [SL 09] [PKRU]\n"
+      "CPUID 00000004: 04000121-01C0003F-0000003F-00000000\n"
+      "CPUID 00000004: 04000122-01C0003F-0000003F-00000000\n"
+      "CPUID 00000004: 04000143-03C0003F-000003FF-00000000\n"
+      "CPUID 00000001: 00000001-00000000-00000000-00000000\n"
+      "CPUID 00000004: 11111111-00000000-00000000-00000000\n",
+      "sl.txt");
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].at({0xD, 9}).Eax, 0x40u);  // hexadecimal, not a count of lines
+  EXPECT_EQ(tables[0].count({0xD, 1}), 0u);
+  EXPECT_EQ(tables[0].at({4, 0}).Eax, 0x04000121u);
+  EXPECT_EQ(tables[0].at({4, 2}).Eax, 0x04000143u);
+  EXPECT_EQ(tables[0].count({4, 3}), 0u);  // leaf 4 standing again later keeps its first lines
+}
+
+TEST(CpuidDump, ReplaysSubleafsAndOldDumpsAlike) {
+  TSimulatedCpus cpus(
+      ParseCpuidDump("CPUID 00000004: 00000001-00000002-00000003-00000004\n"
+                     "CPUID 00000004: 00000005-00000006-00000007-00000008\n"
+                     "CPUID 00000001: 0000066A-00000000-00000000-0183F9FF\n",
+                     "replay.txt"));
+  EXPECT_EQ(cpus.Cpuid(4, 1).Eax, 5u);
+  EXPECT_EQ(cpus.Cpuid(4, 2), CpuidRegisters{});  // beyond the listed subleafs: zeros
+  EXPECT_EQ(cpus.Cpuid(1, 0).Eax, 0x66Au);
 }
 
 TEST(CpuidDump, NoHeaderIsOneProcessor) {
@@ -45,7 +75,8 @@ TEST(CpuidDump, ReadsTheRawOutputOfCpuid) {
       "   0x80000000 0x00: eax=0x80000008 ebx=0x00000000 ecx=0x00000000 edx=0x00000000\n",
       "raw.txt");
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0].at(4).Eax, 0x04000121u);  // sub-leaf 0
+  EXPECT_EQ(tables[0].at(4).Eax, 0x04000121u);
+  EXPECT_EQ(tables[0].at({4, 1}).Ebx, 0x03c0003fu);
   EXPECT_EQ(tables[1].at(0x80000000u).Eax, 0x80000008u);
 }
 
@@ -69,6 +100,9 @@ TEST(CpuidDump, ErrorsNameTheFileAndLine) {
       {"------[ Logical CPU #x ]------\n", 1, "bad.txt:1: malformed processor header"},
       {"------[ Logical CPU #0 ]------\n------[ Logical CPU #1 ]------\nCPUID 00000000: 00000001-0-0-0\n", 3,
        "bad.txt:3: malformed leaf line"},
+      {"CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\nCPUID 0000000B: 1-2-3-4\n", 2,
+       "bad.txt:2: malformed leaf line"},
+      {"CPUID 0000000B: 00000001-00000002-00000100-00000000 [SL xy]\n", 1, "bad.txt:1: malformed subleaf comment"},
   };
   for (const BadDump& c : cases) {
     SCOPED_TRACE(c.text);
@@ -136,11 +170,45 @@ TEST(CpuidDump, WrittenDumpReadsBack) {
   tables[0][0] = {1, 0x756E6547, 0x6C65746E, 0x49656E69};
   tables[0][0x80000000u] = {0x80000004u, 0, 0, 0};
   tables[1][0] = {1, 2, 3, 0xFFFFFFFFu};
+  tables[1][{4, 0}] = {0x121, 0, 0, 0};
+  tables[1][{4, 1}] = {0x122, 0, 0, 0};
+  tables[1][{0xD, 9}] = {0x40, 0, 0, 0};
   std::ostringstream out;
   WriteCpuidDump(out, tables);
+  EXPECT_NE(out.str().find("CPUID 00000004: 00000122-00000000-00000000-00000000 [SL 01]"), std::string::npos);
+  EXPECT_NE(out.str().find("CPUID 0000000D: 00000040-00000000-00000000-00000000 [SL 09]"), std::string::npos);
   EXPECT_EQ(out.str().substr(0, 31 + 51),
             "------[ Logical CPU #0 ]------\nCPUID 00000000: 00000001-756E6547-6C65746E-49656E69");
   EXPECT_EQ(ParseCpuidDump(out.str(), "round.txt"), tables);
+}
+
+// A host whose leaf 4 lists two caches and whose leaf 0xD answers only subleafs 0 and 2.
+class TSubleafHost final : public zelvo::TInterfacedObject<ICpuHost> {
+ public:
+  CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
+    if (leaf == 0) return {0xD, 0, 0, 0};
+    if (leaf == 4) return subleaf < 2 ? CpuidRegisters{0x121 + subleaf, 0, 0, 0} : CpuidRegisters{};
+    if (leaf == 0xD) return subleaf == 0 || subleaf == 2 ? CpuidRegisters{7, subleaf, 0, 0} : CpuidRegisters{};
+    if (leaf == 0x80000000u) return {0x80000000u, 0, 0, 0};
+    return {leaf, 0, 0, 0};
+  }
+  uint32_t ProcessorCount() override { return 1; }
+  uint32_t ProcessorNumber(uint32_t index) override { return index; }
+  zelvo::platform::CpuSet Affinity() override { return zelvo::platform::CpuSet::Of(0); }
+  uint32_t CurrentProcessor() const override { return 0; }
+  AffinitySetter LookupAffinitySetter(std::string_view, std::string_view) override { return {}; }
+  void YieldTimeSlice() override {}
+};
+
+TEST(CpuidDump, CaptureKeepsTheSubleafsOfTheLeavesThatHaveThem) {
+  TSubleafHost host;
+  const std::vector<CpuidTable> tables = CaptureCpuidTables(host);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].at({4, 1}).Eax, 0x122u);
+  EXPECT_EQ(tables[0].count({4, 2}), 0u);  // type 0 ends the list
+  EXPECT_EQ(tables[0].at({0xD, 2}).Ebx, 2u);
+  EXPECT_EQ(tables[0].count({0xD, 1}), 0u);  // sparse: only those that answer
+  EXPECT_EQ(tables[0].count({1, 1}), 0u);    // a leaf without subleafs
 }
 
 TEST(CpuidDump, EveryReferenceDumpReads) {

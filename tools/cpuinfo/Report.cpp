@@ -32,17 +32,19 @@ constexpr auto kSections = std::to_array<SectionRow>({
     {"processorCount", Place::BeforeProcessors, Always, &kProcessorCountSection},
     {"vendor", Place::EachProcessor, Always, &kVendorSection},
     {"signature", Place::EachProcessor, Always, &kSignatureSection},
+    {"topology", Place::EachProcessor, Always, &kTopologySection},
     {"name", Place::EachProcessor, Always, &kNameSection},
     {"cpuid", Place::EachProcessor, Always, &kCpuidSection},
     {"features", Place::EachProcessor, Always, &kFeaturesSection},
     {"caches", Place::EachProcessor, Always, &kCachesSection},
+    {"cacheLevels", Place::EachProcessor, Always, &kCacheLevelsSection},
     {"serial", Place::EachProcessor, Always, &kSerialSection},
     {"errata", Place::EachProcessor, Always, &kErrataSection},
     {"speed", Place::EachProcessor, WithSpeed, &kSpeedSection},
     {"load", Place::AfterProcessors, WithLoad, &kLoadSection},
     {"system", Place::AfterProcessors, WithSystem, &kSystemSection},
 });
-static_assert(kSections.size() == 12, "kSections has a row too many or too few");
+static_assert(kSections.size() == 14, "kSections has a row too many or too few");
 
 template <class Visit>
 void ForEachSection(Place place, const ReportOptions& o, Visit visit) {

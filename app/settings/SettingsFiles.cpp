@@ -46,7 +46,7 @@ std::string DataFilePath(std::string_view directory, std::string_view fileName) 
   return path;
 }
 
-bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
+bool ReadPositionFile(const std::string& path, const PositionLineSink& apply) {
   return ReadLines(path, kPositionLineCount, [&](int line, const std::string& text) {
     std::optional<int32_t> value = ParseInteger(text);
     if (!value) throw SettingsFileError::InvalidInteger(text, path, line);
@@ -54,13 +54,13 @@ bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
   });
 }
 
-bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply) {
+bool ReadSettingsFile(const std::string& path, const SettingLineSink& apply) {
   return ReadLines(path, kSettingLineCount,
                    [&](int line, const std::string& text) { apply(line, ParseSettingLine(line, text, path)); });
 }
 
-void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,
-                             const ApplySettingLine& applySetting) {
+void ReadPositionAndSettingsFiles(std::string_view dataDirectory, const PositionLineSink& applyPosition,
+                                  const SettingLineSink& applySetting) {
   if (dataDirectory.empty()) return;
   ReadPositionFile(DataFilePath(dataDirectory, kPositionFileName), applyPosition);
   ReadSettingsFile(DataFilePath(dataDirectory, kSettingsFileName), applySetting);

@@ -45,7 +45,7 @@ TEST(NonRegularFiles, ReadingIsRefusedAtOnce) {
       const std::string path = folder.File(name);
       ASSERT_TRUE(c.make(path));
       try {
-        LoadPositionAndSettings(
+        ReadPositionAndSettingsFiles(
             folder.Path(), [](int, int32_t) {}, [](int, const SettingValue&) {});
         ADD_FAILURE() << "not refused";
       } catch (const SettingsFileError& e) {

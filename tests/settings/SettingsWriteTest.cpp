@@ -47,7 +47,7 @@ TEST(SettingsWrite, WritesEveryLineWithCarriageReturnAndLineFeed) {
   changed.RefreshInterval = 2500;
   changed.StayOnTop = true;
   changed.ShowBevels = false;
-  changed.TextColor = Color::Rgb(1, 2, 3);
+  changed.TextColor = Rgb(1, 2, 3);
   changed.TrayClickAction = TrayAction::ToggleWindow;
   EXPECT_EQ(FormatSettingsFile(changed),
             "2500\r\n1\r\n0\r\n1\r\n197121\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n16777215\r\n2\r\n");
@@ -61,7 +61,7 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
   ::chmod(path.c_str(), 0640);
 
   MonitorSettings written = kDesignTimeSettings;
-  written.GaugeProgressColor = Color::Rgb(0, 128, 255);
+  written.GaugeProgressColor = Rgb(0, 128, 255);
   written.TrayClickAction = TrayAction::ToggleWindow;
   WriteSettingsFile(path, written);
 

@@ -21,30 +21,70 @@ constexpr uint32_t kMaxSubleafs = 64;        // leaf 0xD, the longest, has 63
 
 enum class SubleafAnswer { Keep, Skip, End };
 
-// What to do with subleaf `sub` of a leaf, given subleaf 0 and subleaf `sub` itself.
-SubleafAnswer ClassifySubleaf(uint32_t leaf, uint32_t sub, const CpuidRegisters& first, const CpuidRegisters& r) {
-  const auto keepIf = [](bool keep) { return keep ? SubleafAnswer::Keep : SubleafAnswer::End; };
+// A sparse leaf names its subleafs in a bitmap (subleaf n where bit n is set): leaf 0xD its state
+// components (subleaf 0 EAX:EDX, subleaf 1 ECX:EDX; subleaf 1 itself is always there), 0xF and
+// 0x10 their resource types (subleaf 0 EDX, EBX). Executing only those spares some 250 CPUIDs a
+// processor, each a trap to the hypervisor in a virtual machine.
+uint64_t NamedSubleafs(uint32_t leaf, uint32_t sub, const CpuidRegisters& r) {
+  const auto pair = [](uint32_t low, uint32_t high) { return uint64_t{high} << 32 | low; };
+  switch (leaf) {
+    case 0xD:
+      return sub == 0 ? pair(r.Eax, r.Edx) | 0b10 : sub == 1 ? pair(r.Ecx, r.Edx) : 0;
+    case 0xF:
+      return sub == 0 ? r.Edx : 0;
+    case 0x10:
+      return sub == 0 ? r.Ebx : 0;
+    default:
+      return 0;
+  }
+}
+
+// Whether subleaf `sub` of a leaf is worth executing, from subleaf 0 and the named subleafs:
+// Keep executes it, Skip passes over it, End stops.
+SubleafAnswer ExpectSubleaf(uint32_t leaf, uint32_t sub, const CpuidRegisters& first, uint64_t named) {
   switch (leaf) {
     case 0x4:
     case 0x8000001Du:
-      return keepIf((r.Eax & 0x1F) != 0);  // cache type 0 ends the list
+    case 0xB:
+    case 0x1F:
+    case 0x12:
+      return SubleafAnswer::Keep;  // a list whose end shows in the subleaf itself
     case 0x7:
     case 0x14:
     case 0x17:
     case 0x18:
     case 0x1D:
     case 0x20:
-      return keepIf(sub <= first.Eax);  // subleaf 0 EAX is the last subleaf
-    case 0xB:
-    case 0x1F:
-      return keepIf(((r.Ecx >> 8) & 0xFF) != 0);  // level type 0 ends the list
+      return sub <= first.Eax ? SubleafAnswer::Keep : SubleafAnswer::End;  // subleaf 0 EAX is the last
     case 0xD:
     case 0xF:
     case 0x10:
-    case 0x12:
-      return r != CpuidRegisters{} ? SubleafAnswer::Keep : SubleafAnswer::Skip;  // sparse
+      if (sub >= 64 || (named >> sub) == 0) return SubleafAnswer::End;
+      return (named >> sub) & 1 ? SubleafAnswer::Keep : SubleafAnswer::Skip;
     default:
       return SubleafAnswer::End;
+  }
+}
+
+// What to do with subleaf `sub` of a leaf once executed, given subleaf 0 and the subleaf itself.
+SubleafAnswer ClassifySubleaf(uint32_t leaf, uint32_t sub, const CpuidRegisters& r) {
+  const auto keepIf = [](bool keep) { return keep ? SubleafAnswer::Keep : SubleafAnswer::End; };
+  switch (leaf) {
+    case 0x4:
+    case 0x8000001Du:
+      return keepIf((r.Eax & 0x1F) != 0);  // cache type 0 ends the list
+    case 0xB:
+    case 0x1F:
+      return keepIf(((r.Ecx >> 8) & 0xFF) != 0);  // level type 0 ends the list
+    case 0x12:
+      if (sub >= 2) return keepIf((r.Eax & 0xF) != 0);  // an EPC section of type 0 ends the list
+      [[fallthrough]];
+    case 0xD:
+    case 0xF:
+    case 0x10:
+      return r != CpuidRegisters{} ? SubleafAnswer::Keep : SubleafAnswer::Skip;
+    default:
+      return SubleafAnswer::Keep;
   }
 }
 
@@ -257,9 +297,14 @@ std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
       if (top.Eax < base || top.Eax - base > limit) return;
       for (uint32_t leaf = base; leaf <= top.Eax; ++leaf) {
         const CpuidRegisters first = t[leaf] = host.Cpuid(leaf, 0);
+        uint64_t named = NamedSubleafs(leaf, 0, first);
         for (uint32_t sub = 1; sub < kMaxSubleafs; ++sub) {
+          const SubleafAnswer expected = ExpectSubleaf(leaf, sub, first, named);
+          if (expected == SubleafAnswer::End) break;
+          if (expected == SubleafAnswer::Skip) continue;
           const CpuidRegisters r = host.Cpuid(leaf, sub);
-          const SubleafAnswer answer = ClassifySubleaf(leaf, sub, first, r);
+          named |= NamedSubleafs(leaf, sub, r);
+          const SubleafAnswer answer = ClassifySubleaf(leaf, sub, r);
           if (answer == SubleafAnswer::End) break;
           if (answer == SubleafAnswer::Keep) t[{leaf, sub}] = r;
         }

@@ -246,4 +246,32 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
   EXPECT_EQ(host->Affinity(), start);
 }
 
+// A sparse leaf is read where its bitmap names a subleaf, and nowhere else: leaf 0xD names its
+// state components in subleaf 0 (EAX:EDX) and subleaf 1 (ECX:EDX), leaf 0x10 its resources in
+// subleaf 0 EBX; a leaf without subleafs costs one CPUID.
+TEST(CpuidCapture, ReadsTheSubleafsASparseLeafNames) {
+  CpuidTable t;
+  t[0] = {0x10, 0, 0, 0};
+  t[{0xD, 0}] = {0b100, 0, 0, 1};      // components 2 and 32
+  t[{0xD, 1}] = {0xF, 0, 1u << 8, 0};  // supervisor component 8
+  t[{0xD, 2}] = {0x100, 0x240, 0, 0};
+  t[{0xD, 5}] = {0x40, 0x340, 0, 0};  // answers, but not named
+  t[{0xD, 8}] = {0x80, 0, 1, 0};
+  t[{0xD, 32}] = {0x20, 0, 0, 0};
+  t[{0x10, 0}] = {0, 0b10, 0, 0};  // resource 1
+  t[{0x10, 1}] = {0xA, 0xFF, 0, 0xF};
+  t[0x80000000u] = {0x80000000u, 0, 0, 0};
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(std::vector<CpuidTable>{t});
+  const auto tables = CaptureCpuidTables(*host);
+  ASSERT_EQ(tables.size(), 1u);
+  CpuidTable expected = t;
+  expected.erase({0xD, 5});
+  for (uint32_t leaf = 1; leaf <= 0x10; ++leaf)
+    if (leaf != 0xD && leaf != 0x10) expected[leaf] = {};
+  EXPECT_EQ(tables[0], expected);
+  // Three range bases; leaves 0 to 0x10 and 0x80000000; subleafs 1, 2, 8 and 32 of 0xD and 1 of
+  // 0x10; subleaf 1 of 4 and of 0xB, whose lists end there. Every subleaf of 0xD would be 63 more.
+  EXPECT_EQ(host->CpuidCalls(), 3u + 18u + 5u + 2u);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The CPU-identification library: include this one header.
+// The CPU-identification library's public interface: include this one header. Its constant
+// tables are internal and live in cpu/tables/.
 
 #include "cpu/CacheByDescriptor.h"
 #include "cpu/CacheByExtendedCpuid.h"
@@ -34,7 +35,3 @@
 #include "cpu/ProcessorTopology.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpu/tables/CacheTables.h"
-#include "cpu/tables/FeatureDetails.h"
-#include "cpu/tables/RatingTables.h"
-#include "cpu/tables/VendorTable.h"

@@ -1,0 +1,56 @@
+// The real processors on Windows: CPUID, the process affinity mask, and the setter looked up in
+// its system library at run time (the 9x family has none).
+
+#include <cpuid.h>
+
+#include <string>
+
+#include "platform/CpuHost.h"
+#include "platform/windows/Win32.h"
+
+namespace zelvo::platform {
+namespace {
+
+using SetProcessAffinityMaskEntry = BOOL(WINAPI*)(HANDLE, DWORD_PTR);
+
+class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
+ public:
+  CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
+    CpuidRegisters r;
+    __cpuid_count(leaf, subleaf, r.Eax, r.Ebx, r.Ecx, r.Edx);
+    return r;
+  }
+
+  uint32_t ProcessorCount() override {
+    SYSTEM_INFO info{};
+    ::GetSystemInfo(&info);
+    return info.dwNumberOfProcessors > 0 ? info.dwNumberOfProcessors : 1;
+  }
+
+  uint64_t AffinityMask() override {
+    DWORD_PTR process = 0, system = 0;
+    if (!::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) return 0;
+    return process;
+  }
+
+  AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
+    const std::string libraryName(library), entryName(entry);
+    const auto set = SystemEntry<SetProcessAffinityMaskEntry>(libraryName.c_str(), entryName.c_str());
+    if (set == nullptr) return {};
+    // A refused mask leaves the process where it was.
+    return [set](uint64_t mask) { set(::GetCurrentProcess(), static_cast<DWORD_PTR>(mask)); };
+  }
+
+  // A process whose mask no longer holds the processor it runs on moves at its next scheduling;
+  // giving the time slice away makes that happen before the CPUID.
+  void YieldTimeSlice() override { ::Sleep(0); }
+};
+
+}  // namespace
+
+template <>
+Ref<ICpuHost> MakeSystemService<ICpuHost>() {
+  return Make<ICpuHost, TWindowsCpuHost>();
+}
+
+}  // namespace zelvo::platform

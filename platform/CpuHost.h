@@ -30,6 +30,8 @@ class ICpuHost : public IInterface {
   // The number of processors the operating system reports.
   virtual uint32_t ProcessorCount() = 0;
   virtual uint64_t AffinityMask() = 0;
+  // The processor the calling thread runs on at this moment.
+  virtual uint32_t CurrentProcessor() const = 0;
   // Looks up the affinity entry by its library and entry name.
   virtual AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) = 0;
   virtual void YieldTimeSlice() = 0;

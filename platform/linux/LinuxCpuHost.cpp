@@ -52,6 +52,11 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
     return mask;
   }
 
+  uint32_t CurrentProcessor() const override {
+    const int cpu = sched_getcpu();
+    return cpu > 0 ? static_cast<uint32_t>(cpu) : 0;
+  }
+
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
     if (library != kSetterLibrary || entry != kSetterEntry) return {};
     return [](uint64_t mask) {

@@ -4,14 +4,34 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/NumberFormat.h"
 
 namespace zelvo::platform {
 namespace {
 
+// The C library's built-in locales, whose separators are the C ones. Loading one through
+// newlocale reads the alias file, the locale's files and the converter cache: about half a
+// millisecond of a report that takes a few.
+constexpr auto kCLocales = std::to_array<std::string_view>({"C", "POSIX", "C.UTF-8", "C.utf8"});
+static_assert(kCLocales.size() == 4, "kCLocales has a row too many or too few");
+
+// The name LC_NUMERIC takes from the environment, in the C library's order.
+std::string_view NumericLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return value;
+  return "C";
+}
+
 class TLinuxNumberFormat final : public TInterfacedObject<INumberFormat> {
  public:
   TLinuxNumberFormat() {
+    const std::string_view name = NumericLocaleName();
+    for (std::string_view c : kCLocales)
+      if (name == c) return;
     locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (!loc) return;  // an unknown locale name: keep the C separators
     const char* decimal = nl_langinfo_l(RADIXCHAR, loc);

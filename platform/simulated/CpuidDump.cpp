@@ -1,5 +1,6 @@
 #include "platform/simulated/CpuidDump.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -172,13 +173,13 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
 }
 
 std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
-  const uint32_t n = host.ProcessorCount();
+  const uint32_t n = std::min<uint32_t>(host.ProcessorCount(), 64);  // an affinity mask has 64 bits
   const uint64_t saved = host.AffinityMask();
   AffinitySetter pin = host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
-  std::vector<CpuidTable> tables;
-  for (uint32_t p = 0; p < n && p < 64 && p < kMaxProcessors; ++p) {
+  std::vector<CpuidTable> tables(n);
+  auto capture = [&](uint32_t p) {
     if (pin) pin(uint64_t{1} << p);
-    CpuidTable t;
+    CpuidTable& t = tables[p];
     auto range = [&](uint32_t base, uint32_t limit) {
       const CpuidRegisters top = host.Cpuid(base, 0);
       if (top.Eax < base || top.Eax - base > limit) return;
@@ -187,8 +188,13 @@ std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
     range(0, 0xFFFF);
     range(0x80000000u, 0xFFFF);
     range(0x80860000u, 0xFFFF);
-    tables.push_back(std::move(t));
-  }
+  };
+  // The processor the thread is on first: pinning there moves nothing, and on a busy machine
+  // each move waits for the other processor's turn.
+  const uint32_t first = host.CurrentProcessor();
+  if (first < n) capture(first);
+  for (uint32_t p = 0; p < n; ++p)
+    if (p != first) capture(p);
   if (pin) pin(saved);
   return tables;
 }

@@ -24,8 +24,8 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override;
   void YieldTimeSlice() override { ++yields_; }
 
-  // The processor that CPUID answers for now.
-  uint32_t CurrentProcessor() const;
+  // The processor that CPUID answers for now: the lowest one in the mask.
+  uint32_t CurrentProcessor() const override;
   const std::vector<CpuidTable>& Processors() const { return processors_; }
 
   uint32_t SetterCalls() const { return setterCalls_; }

@@ -12,6 +12,7 @@ namespace zelvo::platform {
 namespace {
 
 using SetProcessAffinityMaskEntry = BOOL(WINAPI*)(HANDLE, DWORD_PTR);
+using GetCurrentProcessorNumberEntry = DWORD(WINAPI*)();
 
 class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
  public:
@@ -33,6 +34,9 @@ class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
     return process;
   }
 
+  // Windows XP has no such entry: processor 0 is the answer there.
+  uint32_t CurrentProcessor() const override { return currentProcessor_ != nullptr ? currentProcessor_() : 0; }
+
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
     const std::string libraryName(library), entryName(entry);
     const auto set = SystemEntry<SetProcessAffinityMaskEntry>(libraryName.c_str(), entryName.c_str());
@@ -44,6 +48,10 @@ class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
   // A process whose mask no longer holds the processor it runs on moves at its next scheduling;
   // giving the time slice away makes that happen before the CPUID.
   void YieldTimeSlice() override { ::Sleep(0); }
+
+ private:
+  GetCurrentProcessorNumberEntry currentProcessor_ =
+      SystemEntry<GetCurrentProcessorNumberEntry>("KERNEL32.DLL", "GetCurrentProcessorNumber");
 };
 
 }  // namespace

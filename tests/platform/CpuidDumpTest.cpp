@@ -129,4 +129,29 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
   }
 }
 
+// Every leaf of every range, each processor under one pinning, the one the thread is on first,
+// and the caller's affinity back at the end.
+TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
+  std::vector<CpuidTable> machine(3);
+  for (uint32_t p = 0; p < 3; ++p) {
+    machine[p][0] = {2, p, 0, 0};
+    machine[p][1] = {0x600 + p, 0, 0, 0};
+    machine[p][2] = {p, p, p, p};
+    machine[p][3] = {9, 9, 9, 9};  // beyond the standard maximum
+    machine[p][0x80000000u] = {0x80000001u, 0, 0, 0};
+    machine[p][0x80000001u] = {0, 0, 0, p};
+  }
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine);
+  host->SetAffinityMaskDirectly(0b110);  // on processor 1
+  const auto tables = CaptureCpuidTables(*host);
+  ASSERT_EQ(tables.size(), 3u);
+  for (uint32_t p = 0; p < 3; ++p) {
+    CpuidTable expected = machine[p];
+    expected.erase(3);
+    EXPECT_EQ(tables[p], expected) << "processor " << p;
+  }
+  EXPECT_EQ(host->MaskHistory(), (std::vector<uint64_t>{0b010, 0b001, 0b100, 0b110}));
+  EXPECT_EQ(host->AffinityMask(), 0b110u);
+}
+
 }  // namespace

@@ -51,6 +51,12 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt "CPUID 00000000: 00000001-75
 run(1 --dump ${CMAKE_CURRENT_BINARY_DIR}/cut-dump.txt)
 expect_match("${err}" "cut-dump.txt:1: malformed leaf line" "truncated file")
 
+# A report that cannot be written is an error, not a success.
+execute_process(COMMAND ${TOOL} --no-speed --no-load OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "cannot write the report to the standard output")
+  message(FATAL_ERROR "a full standard output: exit ${code}, expected 1 and a message\n${err}")
+endif()
+
 # A saved dump replays to the same report.
 run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
 run(0 --json --no-speed --no-load)
@@ -59,6 +65,19 @@ run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-l
 if(NOT live STREQUAL out)
   message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
 endif()
+
+# The report decoded from one capture of this machine equals the one that asks the processors
+# at every query, as text and as JSON.
+foreach(format "" --json)
+  run(0 ${format} --no-speed --no-load)
+  set(captured "${out}")
+  run(0 --direct ${format} --no-speed --no-load)
+  if(NOT captured STREQUAL out)
+    message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
+  endif()
+endforeach()
+run(2 --direct --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
+expect_match("${err}" "--direct reads this machine's processors" "direct with a dump")
 
 # The system section.
 run(0 --system --no-speed --no-load)

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
@@ -22,36 +24,51 @@ constexpr CacheRow kCacheRows[] = {
     {"level3", "Level 3", [](const IProcessorCache& c) { return c.Level3(); }},
     {"trace", "Trace", [](const IProcessorCache& c) { return c.Trace(); }},
 };
+static_assert(std::size(kCacheRows) == 6, "kCacheRows has a row too many or too few");
 
-const RegisterSection kCaches{{
-    60,
-    SectionScope::Processor,
-    "caches",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto cache = kelcpu::KelCpuInstance().Processor(i)->Cache();
-      Json j = Json::MakeObject();
-      for (const CacheRow& r : kCacheRows) {
-        auto source = r.get(*cache);
-        Json& c = j.Add(r.key, Json::MakeObject());
-        c.Add("present", source->Present()->Value());
-        c.Add("size", source->Size()->Value());
-        c.Add("lineSize", source->LineSize()->Value());
-        c.Add("associativity", source->Associativity()->AsText());
-        c.Add("encoding", source->Associativity()->Encoding()->Value());
-      }
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto cache = kelcpu::KelCpuInstance().Processor(i)->Cache();
-      for (const CacheRow& r : kCacheRows) {
-        auto source = r.get(*cache);
-        if (!source->Present()->Value()) continue;
-        t.Line(r.label, source->Size()->AsSize() + ", " + source->Associativity()->AsText() + ", " +
-                            source->LineSize()->AsDecimal() + "-byte lines");
-      }
-    },
-}};
+struct Cache {
+  bool present;
+  Ref<kelcpu::ICpuNumber> size, lineSize, encoding;
+  std::string associativity;
+};
+using Caches = std::array<Cache, std::size(kCacheRows)>;
+
+Caches Read(kelcpu::ProcessorIndex i) {
+  auto cache = kelcpu::KelCpuInstance().Processor(i)->Cache();
+  Caches out;
+  for (size_t r = 0; r < out.size(); ++r) {
+    auto source = kCacheRows[r].get(*cache);
+    auto associativity = source->Associativity();
+    out[r] = {source->Present()->Value(), source->Size(), source->LineSize(), associativity->Encoding(),
+              associativity->AsText()};
+  }
+  return out;
+}
+
+Json ToJson(const Caches& caches) {
+  Json j = Json::MakeObject();
+  for (size_t r = 0; r < caches.size(); ++r) {
+    Json& c = j.Add(kCacheRows[r].key, Json::MakeObject());
+    c.Add("present", caches[r].present);
+    c.Add("size", caches[r].size->Value());
+    c.Add("lineSize", caches[r].lineSize->Value());
+    c.Add("associativity", caches[r].associativity);
+    c.Add("encoding", caches[r].encoding->Value());
+  }
+  return j;
+}
+
+void ToText(const Caches& caches, TextReport& t) {
+  for (size_t r = 0; r < caches.size(); ++r) {
+    const Cache& c = caches[r];
+    if (c.present)
+      t.Line(kCacheRows[r].label,
+             c.size->AsSize() + ", " + c.associativity + ", " + c.lineSize->AsDecimal() + "-byte lines");
+  }
+}
 
 }  // namespace
+
+extern const SectionCode kCachesSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
@@ -15,31 +17,41 @@ constexpr RangeRow kRanges[] = {
     {"extended", "Extended leaves", &kelcpu::IProcessorCpuid::Extended},
     {"transmeta", "Transmeta leaves", &kelcpu::IProcessorCpuid::Transmeta},
 };
+static_assert(std::size(kRanges) == 3, "kRanges has a row too many or too few");
 
-const RegisterSection kCpuid{{
-    40,
-    SectionScope::Processor,
-    "cpuid",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto ranges = kelcpu::KelCpuInstance().Processor(i)->Cpuid();
-      Json j = Json::MakeObject();
-      for (const RangeRow& r : kRanges) {
-        auto info = ((*ranges).*r.get)();
-        Json& range = j.Add(r.key, Json::MakeObject());
-        range.Add("available", info->Available()->Value());
-        range.Add("maximumLeaf", info->MaximumLeaf()->Value());
-      }
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto ranges = kelcpu::KelCpuInstance().Processor(i)->Cpuid();
-      for (const RangeRow& r : kRanges) {
-        auto info = ((*ranges).*r.get)();
-        t.Line(r.label, info->Available()->Value() ? "up to " + info->MaximumLeaf()->AsHex() : "none");
-      }
-    },
-}};
+struct Range {
+  bool available;
+  kelcpu::Ref<kelcpu::ICpuNumber> maximumLeaf;
+};
+using Ranges = std::array<Range, std::size(kRanges)>;
+
+Ranges Read(kelcpu::ProcessorIndex i) {
+  auto cpuid = kelcpu::KelCpuInstance().Processor(i)->Cpuid();
+  Ranges out;
+  for (size_t r = 0; r < out.size(); ++r) {
+    auto info = ((*cpuid).*kRanges[r].get)();
+    out[r] = {info->Available()->Value(), info->MaximumLeaf()};
+  }
+  return out;
+}
+
+Json ToJson(const Ranges& ranges) {
+  Json j = Json::MakeObject();
+  for (size_t r = 0; r < ranges.size(); ++r) {
+    Json& range = j.Add(kRanges[r].key, Json::MakeObject());
+    range.Add("available", ranges[r].available);
+    range.Add("maximumLeaf", ranges[r].maximumLeaf->Value());
+  }
+  return j;
+}
+
+void ToText(const Ranges& ranges, TextReport& t) {
+  for (size_t r = 0; r < ranges.size(); ++r)
+    t.Line(kRanges[r].label, ranges[r].available ? "up to " + ranges[r].maximumLeaf->AsHex() : "none");
+}
 
 }  // namespace
+
+extern const SectionCode kCpuidSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

@@ -1,6 +1,8 @@
+#include <array>
+#include <vector>
+
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
-#include "cpu/tables/FeatureDetails.h"
 
 namespace cpuinfo {
 namespace {
@@ -11,73 +13,82 @@ struct SetRow {
   const char* key;
   const char* label;
   SetGetter get;
-  uint8_t set;
 };
 
 constexpr SetRow kSets[] = {
-    {"standard", "Standard features", &kelcpu::IProcessorFeatures::Standard, 1},
-    {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended, 2},
-    {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended, 3},
-    {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement, 4},
+    {"standard", "Standard features", &kelcpu::IProcessorFeatures::Standard},
+    {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended},
+    {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended},
+    {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement},
+};
+static_assert(std::size(kSets) == 4, "kSets has a row too many or too few");
+
+struct Bit {
+  uint32_t bit;
+  std::string name, description;
+  bool present;
 };
 
-// Every bit the set's definition knows for this processor, in bit order, with whether the
-// processor sets it. A feature's Present executes the set's leaf once per bit; the report reads
-// the leaf once per set instead, with the same answer (an unavailable leaf reads as zeros).
-template <class Visit>
-void KnownBits(kelcpu::ProcessorIndex i, const SetRow& row, const kelcpu::ICpuFeatureSet& set, Visit visit) {
-  const kelcpu::TFeatureSetSource source = kelcpu::FeatureSetSource(row.set);
-  auto leaf = kelcpu::Cpuid(i, source.Leaf);
-  auto reg = source.FromEcx ? leaf->Ecx() : leaf->Edx();
-  for (uint8_t bit = 0; bit < 32; ++bit) {
-    auto f = set.ByBit(bit);
-    if (f->BitIndex() != 255) visit(bit, *f, reg->Bit(bit)->Value());
+struct FeatureSet {
+  bool available;
+  uint32_t count;
+  std::vector<Bit> bits;  // every bit the library knows in the set, in bit order
+};
+using FeatureSets = std::array<FeatureSet, std::size(kSets)>;
+
+FeatureSets Read(kelcpu::ProcessorIndex i) {
+  auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
+  FeatureSets out;
+  for (size_t s = 0; s < out.size(); ++s) {
+    auto set = ((*features).*kSets[s].get)();
+    out[s].available = set->Available()->Value();
+    out[s].count = set->Count()->Value();
+    for (uint8_t bit = 0; bit < 32; ++bit) {
+      auto f = set->ByBit(bit);
+      if (f->BitIndex() != 255) out[s].bits.push_back({bit, f->ShortName(), f->Description(), f->Present()->Value()});
+    }
+  }
+  return out;
+}
+
+Json ToJson(const FeatureSets& sets) {
+  Json j = Json::MakeObject();
+  for (size_t s = 0; s < sets.size(); ++s) {
+    Json& set = j.Add(kSets[s].key, Json::MakeObject());
+    set.Add("available", sets[s].available);
+    set.Add("count", sets[s].count);
+    Json& bits = set.Add("bits", Json::MakeArray());
+    for (const Bit& b : sets[s].bits) {
+      Json& bit = bits.Push(Json::MakeObject());
+      bit.Add("bit", b.bit);
+      bit.Add("name", b.name);
+      bit.Add("description", b.description);
+      bit.Add("present", b.present);
+    }
+  }
+  return j;
+}
+
+// The names of the bits present, in lines of at most about 60 characters.
+void ToText(const FeatureSets& sets, TextReport& t) {
+  for (size_t s = 0; s < sets.size(); ++s) {
+    if (!sets[s].available) {
+      t.Line(kSets[s].label, "none");
+      continue;
+    }
+    std::vector<std::string> lines(1);
+    for (const Bit& b : sets[s].bits) {
+      if (!b.present) continue;
+      if (lines.back().size() + b.name.size() > 60) lines.emplace_back();
+      lines.back() += (lines.back().empty() ? "" : " ") + b.name;
+    }
+    if (lines.front().empty()) lines.front() = "(none of the known ones)";
+    t.Block(kSets[s].label, lines);
   }
 }
 
-const RegisterSection kFeatures{{
-    50,
-    SectionScope::Processor,
-    "features",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
-      Json j = Json::MakeObject();
-      for (const SetRow& r : kSets) {
-        auto set = ((*features).*r.get)();
-        Json& s = j.Add(r.key, Json::MakeObject());
-        s.Add("available", set->Available()->Value());
-        s.Add("count", set->Count()->Value());
-        Json& bits = s.Add("bits", Json::MakeArray());
-        KnownBits(i, r, *set, [&](uint8_t bit, const kelcpu::ICpuFeature& f, bool present) {
-          Json& b = bits.Push(Json::MakeObject());
-          b.Add("bit", uint32_t{bit});
-          b.Add("name", f.ShortName());
-          b.Add("description", f.Description());
-          b.Add("present", present);
-        });
-      }
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
-      for (const SetRow& r : kSets) {
-        auto set = ((*features).*r.get)();
-        if (!set->Available()->Value()) {
-          t.Line(r.label, "none");
-          continue;
-        }
-        std::vector<std::string> lines(1);
-        KnownBits(i, r, *set, [&](uint8_t, const kelcpu::ICpuFeature& f, bool present) {
-          if (!present) return;
-          if (lines.back().size() + f.ShortName().size() > 60) lines.emplace_back();
-          lines.back() += (lines.back().empty() ? "" : " ") + f.ShortName();
-        });
-        if (lines.front().empty()) lines.front() = "(none of the known ones)";
-        t.Block(r.label, lines);
-      }
-    },
-}};
-
 }  // namespace
+
+extern const SectionCode kFeaturesSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

@@ -4,23 +4,29 @@
 namespace cpuinfo {
 namespace {
 
-const RegisterSection kName{{
-    30,
-    SectionScope::Processor,
-    "name",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto n = kelcpu::KelCpuInstance().Processor(i)->Name();
-      Json j = Json::MakeObject();
-      j.Add("text", n->AsText());
-      j.Add("usesLookup", n->UsesLookup()->Value());
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto n = kelcpu::KelCpuInstance().Processor(i)->Name();
-      t.Line("Name", Printable(n->AsText()) + (n->UsesLookup()->Value() ? "  (from the model tables)" : ""));
-    },
-}};
+struct Name {
+  std::string text;
+  bool usesLookup;
+};
+
+Name Read(kelcpu::ProcessorIndex i) {
+  auto n = kelcpu::KelCpuInstance().Processor(i)->Name();
+  return {n->AsText(), n->UsesLookup()->Value()};
+}
+
+Json ToJson(const Name& n) {
+  Json j = Json::MakeObject();
+  j.Add("text", n.text);
+  j.Add("usesLookup", n.usesLookup);
+  return j;
+}
+
+void ToText(const Name& n, TextReport& t) {
+  t.Line("Name", Printable(n.text) + (n.usesLookup ? "  (from the model tables)" : ""));
+}
 
 }  // namespace
+
+extern const SectionCode kNameSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

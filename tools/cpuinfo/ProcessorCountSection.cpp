@@ -4,23 +4,29 @@
 namespace cpuinfo {
 namespace {
 
-const RegisterSection kProcessorCount{{
-    -10,
-    SectionScope::Machine,
-    "processorCount",
-    Always,
-    [](kelcpu::ProcessorIndex) {
-      Json j = Json::MakeObject();
-      j.Add("available", kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value());
-      j.Add("logical", kelcpu::KelCpuInstance().ProcessorCount()->Logical()->Value());
-      return j;
-    },
-    [](kelcpu::ProcessorIndex, TextReport& t) {
-      t.Heading("Machine");
-      auto count = kelcpu::KelCpuInstance().ProcessorCount();
-      t.Line("Processors", count->Available()->AsDecimal() + " (logical: " + count->Logical()->AsDecimal() + ")");
-    },
-}};
+struct ProcessorCount {
+  kelcpu::Ref<kelcpu::ICpuNumber> available, logical;
+};
+
+ProcessorCount Read(kelcpu::ProcessorIndex) {
+  auto count = kelcpu::KelCpuInstance().ProcessorCount();
+  return {count->Available(), count->Logical()};
+}
+
+Json ToJson(const ProcessorCount& c) {
+  Json j = Json::MakeObject();
+  j.Add("available", c.available->Value());
+  j.Add("logical", c.logical->Value());
+  return j;
+}
+
+void ToText(const ProcessorCount& c, TextReport& t) {
+  t.Heading("Machine");
+  t.Line("Processors", c.available->AsDecimal() + " (logical: " + c.logical->AsDecimal() + ")");
+}
 
 }  // namespace
+
+extern const SectionCode kProcessorCountSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

@@ -4,31 +4,45 @@
 namespace cpuinfo {
 namespace {
 
-const RegisterSection kSignature{{
-    20,
-    SectionScope::Processor,
-    "signature",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto s = kelcpu::KelCpuInstance().Processor(i)->Signature();
-      Json j = Json::MakeObject();
-      j.Add("raw", s->RawSignature()->Value());
-      j.Add("type", s->CpuType()->Number()->Value());
-      j.Add("family", s->Family()->Number()->Value());
-      j.Add("familyExtended", s->Family()->IsExtended()->Value());
-      j.Add("model", s->Model()->Number()->Value());
-      j.Add("modelExtended", s->Model()->IsExtended()->Value());
-      j.Add("stepping", s->Stepping()->Number()->Value());
-      j.Add("brandId", s->BrandId()->Number()->Value());
-      j.Add("text", s->AsText());
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto s = kelcpu::KelCpuInstance().Processor(i)->Signature();
-      t.Line("Signature", s->RawSignature()->AsHex() + "  " + s->AsText());
-      t.Line("Type, brand index", s->CpuType()->Number()->AsDecimal() + ", " + s->BrandId()->Number()->AsDecimal());
-    },
-}};
+using kelcpu::ICpuBoolean;
+using kelcpu::ICpuNumber;
+using kelcpu::Ref;
+
+struct Signature {
+  Ref<ICpuNumber> raw, type, family, model, stepping, brandId;
+  Ref<ICpuBoolean> familyExtended, modelExtended;
+  std::string text;
+};
+
+Signature Read(kelcpu::ProcessorIndex i) {
+  auto s = kelcpu::KelCpuInstance().Processor(i)->Signature();
+  auto family = s->Family();
+  auto model = s->Model();
+  return {s->RawSignature(),      s->CpuType()->Number(), family->Number(),    model->Number(), s->Stepping()->Number(),
+          s->BrandId()->Number(), family->IsExtended(),   model->IsExtended(), s->AsText()};
+}
+
+Json ToJson(const Signature& s) {
+  Json j = Json::MakeObject();
+  j.Add("raw", s.raw->Value());
+  j.Add("type", s.type->Value());
+  j.Add("family", s.family->Value());
+  j.Add("familyExtended", s.familyExtended->Value());
+  j.Add("model", s.model->Value());
+  j.Add("modelExtended", s.modelExtended->Value());
+  j.Add("stepping", s.stepping->Value());
+  j.Add("brandId", s.brandId->Value());
+  j.Add("text", s.text);
+  return j;
+}
+
+void ToText(const Signature& s, TextReport& t) {
+  t.Line("Signature", s.raw->AsHex() + "  " + s.text);
+  t.Line("Type, brand index", s.type->AsDecimal() + ", " + s.brandId->AsDecimal());
+}
 
 }  // namespace
+
+extern const SectionCode kSignatureSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

@@ -4,23 +4,23 @@
 namespace cpuinfo {
 namespace {
 
-const RegisterSection kSystem{{
-    20,
-    SectionScope::Machine,
-    "system",
-    [](const ReportOptions& o) { return o.system; },
-    [](kelcpu::ProcessorIndex) {
-      Json j = Json::MakeObject();
-      for (auto& [name, value] : zelvo::sysinfo::SystemInfoProperties(zelvo::sysinfo::TSystemInfo()))
-        j.Add(std::string(name), value);
-      return j;
-    },
-    [](kelcpu::ProcessorIndex, TextReport& t) {
-      t.Heading("System");
-      for (auto& [name, value] : zelvo::sysinfo::SystemInfoProperties(zelvo::sysinfo::TSystemInfo()))
-        t.Line(std::string(name), Printable(value));
-    },
-}};
+using Properties = std::vector<zelvo::sysinfo::SystemInfoProperty>;
+
+Properties Read(kelcpu::ProcessorIndex) { return zelvo::sysinfo::SystemInfoProperties(zelvo::sysinfo::TSystemInfo()); }
+
+Json ToJson(const Properties& properties) {
+  Json j = Json::MakeObject();
+  for (auto& [name, value] : properties) j.Add(std::string(name), value);
+  return j;
+}
+
+void ToText(const Properties& properties, TextReport& t) {
+  t.Heading("System");
+  for (auto& [name, value] : properties) t.Line(std::string(name), Printable(value));
+}
 
 }  // namespace
+
+extern const SectionCode kSystemSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

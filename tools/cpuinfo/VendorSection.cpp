@@ -4,26 +4,31 @@
 namespace cpuinfo {
 namespace {
 
-const RegisterSection kVendor{{
-    10,
-    SectionScope::Processor,
-    "vendor",
-    Always,
-    [](kelcpu::ProcessorIndex i) {
-      auto v = kelcpu::KelCpuInstance().Processor(i)->Vendor();
-      Json j = Json::MakeObject();
-      j.Add("index", uint32_t{v->Index()});
-      j.Add("id", v->VendorId());
-      j.Add("company", v->CompanyName());
-      j.Add("featureStyle", uint32_t{v->FeatureStyle()});
-      j.Add("cacheStyle", uint32_t{v->CacheStyle()});
-      return j;
-    },
-    [](kelcpu::ProcessorIndex i, TextReport& t) {
-      auto v = kelcpu::KelCpuInstance().Processor(i)->Vendor();
-      t.Line("Vendor", v->CompanyName() + " (" + v->VendorId() + ")");
-    },
-}};
+struct Vendor {
+  uint32_t index;
+  std::string id, company;
+  uint32_t featureStyle, cacheStyle;
+};
+
+Vendor Read(kelcpu::ProcessorIndex i) {
+  auto v = kelcpu::KelCpuInstance().Processor(i)->Vendor();
+  return {v->Index(), v->VendorId(), v->CompanyName(), v->FeatureStyle(), v->CacheStyle()};
+}
+
+Json ToJson(const Vendor& v) {
+  Json j = Json::MakeObject();
+  j.Add("index", v.index);
+  j.Add("id", v.id);
+  j.Add("company", v.company);
+  j.Add("featureStyle", v.featureStyle);
+  j.Add("cacheStyle", v.cacheStyle);
+  return j;
+}
+
+void ToText(const Vendor& v, TextReport& t) { t.Line("Vendor", v.company + " (" + v.id + ")"); }
 
 }  // namespace
+
+extern const SectionCode kVendorSection = MakeSection<Read, ToJson, ToText>();
+
 }  // namespace cpuinfo

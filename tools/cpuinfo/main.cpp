@@ -1,16 +1,14 @@
 // zelvo-cpuinfo: prints what the library knows about every processor of this machine, or of a
 // machine replayed from a raw CPUID dump.
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "ReportSection.h"
+#include "Report.h"
 #include "SimulatedMachine.h"
 #include "Version.h"
 #include "cpu/KelCpu40.h"
@@ -18,7 +16,7 @@
 
 namespace {
 
-constexpr int kExitFile = 1;
+constexpr int kExitFile = 1;  // a file, or the standard output, that cannot be read or written
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
@@ -28,6 +26,7 @@ constexpr const char* kUsage =
     "  --dump FILE   replay a raw CPUID dump instead of this machine\n"
     "  --clock MHZ   with --dump: the simulated time-stamp counter's rate\n"
     "  --save FILE   write this machine's raw CPUID dump to FILE and stop\n"
+    "  --direct      ask the processors at every query instead of reading each once\n"
     "  --json        one JSON object instead of text\n"
     "  --no-speed    skip the clock-speed measurement (about 200 ms a processor)\n"
     "  --no-load     skip the processor load (two samples 500 ms apart; never with --dump)\n"
@@ -43,7 +42,7 @@ struct Arguments {
   cpuinfo::ReportOptions report;
   std::optional<std::string> dump, save;
   std::optional<uint32_t> clockMhz;
-  bool help = false, version = false;
+  bool direct = false, help = false, version = false;
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -65,6 +64,8 @@ Arguments Parse(int argc, char** argv) {
       if (ec != std::errc() || end != v.data() + v.size() || mhz == 0 || mhz > 1000000)
         throw UsageError{"--clock needs a whole number of MHz from 1 to 1000000, not '" + v + "'"};
       a.clockMhz = mhz;
+    } else if (arg == "--direct") {
+      a.direct = true;
     } else if (arg == "--json") {
       a.report.json = true;
     } else if (arg == "--no-speed") {
@@ -82,49 +83,27 @@ Arguments Parse(int argc, char** argv) {
     }
   }
   if (a.clockMhz && !a.dump) throw UsageError{"--clock goes with --dump"};
+  if (a.direct && (a.dump || a.save))
+    throw UsageError{"--direct reads this machine's processors: not with --dump or --save"};
   return a;
 }
 
-std::vector<const cpuinfo::ReportSection*> SectionsIn(cpuinfo::SectionScope scope, const cpuinfo::ReportOptions& o,
-                                                      bool beforeProcessors) {
-  std::vector<const cpuinfo::ReportSection*> out;
-  for (const auto& s : cpuinfo::Sections())
-    if (s.scope == scope && s.enabled(o) &&
-        (scope == cpuinfo::SectionScope::Processor || (s.order < 0) == beforeProcessors))
-      out.push_back(&s);
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  return out;
+// Standard output and error through stdio: the program needs no C++ streams, whose start-up
+// (the locale and its facets) would cost more than the whole report.
+bool Print(std::FILE* to, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
 }
 
-void Report(const cpuinfo::ReportOptions& o) {
-  using cpuinfo::SectionScope;
-  const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
-  const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
-  const auto before = SectionsIn(SectionScope::Machine, o, true);
-  const auto perProcessor = SectionsIn(SectionScope::Processor, o, false);
-  const auto after = SectionsIn(SectionScope::Machine, o, false);
+void Complain(std::string_view what) { Print(stderr, "zelvo-cpuinfo: " + std::string(what) + '\n'); }
 
-  if (o.json) {
-    cpuinfo::Json root = cpuinfo::Json::MakeObject();
-    for (auto* s : before) root.Add(s->key, s->json(0));
-    cpuinfo::Json& processors = root.Add("processors", cpuinfo::Json::MakeArray());
-    for (uint32_t i = 0; i < shown; ++i) {
-      cpuinfo::Json& p = processors.Push(cpuinfo::Json::MakeObject());
-      p.Add("index", i);
-      for (auto* s : perProcessor) p.Add(s->key, s->json(static_cast<kelcpu::ProcessorIndex>(i)));
-    }
-    for (auto* s : after) root.Add(s->key, s->json(0));
-    std::cout << root.Dump() << '\n';
-    return;
+int Save(const std::vector<zelvo::platform::CpuidTable>& tables, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) zelvo::platform::WriteCpuidDump(out, tables);
+  if (!out || !out.flush()) {
+    Complain("cannot write " + path);
+    return kExitFile;
   }
-  cpuinfo::TextReport text;
-  for (auto* s : before) s->text(0, text);
-  for (uint32_t i = 0; i < shown; ++i) {
-    text.Heading("Processor " + std::to_string(i));
-    for (auto* s : perProcessor) s->text(static_cast<kelcpu::ProcessorIndex>(i), text);
-  }
-  for (auto* s : after) s->text(0, text);
-  std::cout << text.Render();
+  return Print(stdout, "Saved " + std::to_string(tables.size()) + " processor(s) to " + path + '\n') ? 0 : kExitFile;
 }
 
 }  // namespace
@@ -134,41 +113,35 @@ int main(int argc, char** argv) {
   try {
     args = Parse(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what << "\n\n" << kUsage;
+    Print(stderr, "zelvo-cpuinfo: " + e.what + "\n\n" + kUsage);
     return kExitUsage;
   }
-  if (args.help) {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (args.version) {
-    std::cout << "zelvo-cpuinfo " ZELVO_VERSION "\n";
-    return 0;
-  }
+  if (args.help) return Print(stdout, kUsage) ? 0 : kExitFile;
+  if (args.version) return Print(stdout, "zelvo-cpuinfo " ZELVO_VERSION "\n") ? 0 : kExitFile;
 
   try {
-    std::optional<cpuinfo::SimulatedMachine> replay;
-    if (args.dump) replay.emplace(zelvo::platform::ReadCpuidDump(*args.dump), args.clockMhz.value_or(0));
+    // This machine's processors are read once, each under one pinning, and the report decodes
+    // that capture as it decodes a dump; --direct leaves every query to the processors.
+    std::vector<zelvo::platform::CpuidTable> tables;
+    if (args.dump) {
+      tables = zelvo::platform::ReadCpuidDump(*args.dump);
+    } else if (args.save || !args.direct) {
+      tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
+      // More processors than one capture can pin: the report asks them directly.
+      if (!args.save && tables.size() < zelvo::platform::CpuHost().ProcessorCount()) tables.clear();
+    }
+    if (args.save) return Save(tables, *args.save);
+
+    std::optional<cpuinfo::SimulatedMachine> machine;
+    if (!tables.empty()) machine.emplace(std::move(tables), args.clockMhz.value_or(0));
     args.report.replay = args.dump.has_value();
     kelcpu::TKelCpuLibrary library;
-
-    if (args.save) {
-      std::ofstream out(*args.save, std::ios::binary | std::ios::trunc);
-      const auto tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
-      if (out) zelvo::platform::WriteCpuidDump(out, tables);
-      if (!out || !out.flush()) {
-        std::cerr << "zelvo-cpuinfo: cannot write " << *args.save << '\n';
-        return kExitFile;
-      }
-      std::cout << "Saved " << tables.size() << " processor(s) to " << *args.save << '\n';
-      return 0;
+    if (!Print(stdout, cpuinfo::MakeReport(args.report))) {
+      Complain("cannot write the report to the standard output");
+      return kExitFile;
     }
-    Report(args.report);
-  } catch (const zelvo::platform::CpuidDumpError& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
-    return kExitFile;
   } catch (const std::exception& e) {
-    std::cerr << "zelvo-cpuinfo: " << e.what() << '\n';
+    Complain(e.what());
     return kExitFile;
   }
   return 0;

@@ -1,13 +1,8 @@
-#include "ReportSection.h"
+#include "TextReport.h"
 
 #include <algorithm>
 
 namespace cpuinfo {
-
-std::vector<ReportSection>& Sections() {
-  static std::vector<ReportSection> sections;
-  return sections;
-}
 
 void TextReport::Heading(const std::string& title) { rows_.push_back({true, title, ""}); }
 void TextReport::Line(const std::string& label, const std::string& value) { rows_.push_back({false, label, value}); }

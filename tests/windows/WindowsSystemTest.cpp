@@ -13,7 +13,7 @@
 namespace zelvo::sysinfo {
 namespace {
 
-std::string Answer(UINT (*query)(char*, UINT)) {
+std::string Answer(UINT(WINAPI* query)(char*, UINT)) {
   char text[MAX_PATH];
   return std::string(text, query(text, MAX_PATH));
 }

@@ -37,22 +37,10 @@ PerfObjectDescription ProcessorObjectFromProcStat(const ProcStat& stat) {
   const uint64_t hz = ProcStatTicksPerSecond();
   auto to100ns = [hz](uint64_t ticks) { return static_cast<int64_t>(ticks * kHundredNsPerSecond / hz); };
   std::vector<ProcessorTimes> times;
-  ProcessorTimes total{u"_Total"};
-  for (const ProcStatCpu& c : stat.Cpus) {
-    ProcessorTimes t{Widen(std::string_view(c.Name).substr(3)), to100ns(c.IdleTicks()), to100ns(c.User + c.Nice),
-                     to100ns(c.System + c.Irq + c.SoftIrq)};
-    total.Idle += t.Idle;
-    total.User += t.User;
-    total.Privileged += t.Privileged;
-    times.push_back(std::move(t));
-  }
-  if (const int64_t n = static_cast<int64_t>(times.size())) {
-    total.Idle /= n;
-    total.User /= n;
-    total.Privileged /= n;
-  }
-  times.push_back(std::move(total));
-  return ProcessorObject(times);
+  for (const ProcStatCpu& c : stat.Cpus)
+    times.push_back({Widen(std::string_view(c.Name).substr(3)), to100ns(c.IdleTicks()), to100ns(c.User + c.Nice),
+                     to100ns(c.System + c.Irq + c.SoftIrq)});
+  return ProcessorObjectWithTotal(std::move(times));
 }
 
 class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "app/widgets/LineBreaks.h"
+
 namespace zelvo {
 namespace {
 
@@ -20,21 +22,27 @@ QPointer<QWidget>& Owner() {
 
 QString ErrorReportText(const QString& message) {
   // A settings line has no length limit, and a box holding megabytes of it would hang the
-  // desktop; the start of the text says what went wrong.
-  constexpr qsizetype kShownCharacters = 1000;
-  if (message.size() > kShownCharacters) return message.left(kShownCharacters) + QStringLiteral("\u2026");
-  if (!message.isEmpty() && message.back() <= QLatin1Char('.')) return message;
-  return message + QLatin1Char('.');
+  // desktop; the start of the text shows the input, its end says what is wrong with it.
+  constexpr qsizetype kShownHead = 600;
+  constexpr qsizetype kShownTail = 400;
+  const QString shown = message.size() > kShownHead + kShownTail
+                            ? message.left(kShownHead) + QStringLiteral("\u2026") + message.right(kShownTail)
+                            : message;
+  if (!shown.isEmpty() && shown.back() <= QLatin1Char('.')) return shown;
+  return shown + QLatin1Char('.');
 }
 
-void ReportError(const QString& message) {
-  if (OpenBox()) return;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"), ErrorReportText(message), QMessageBox::Ok,
-                              Owner().data());
+bool ReportError(const QString& message) {
+  if (OpenBox()) return false;
+  // A box no wider than this many characters: long runs wrap instead of widening it.
+  constexpr qsizetype kBoxColumns = 60;
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"),
+                              BreakLongRuns(ErrorReportText(message), kBoxColumns), QMessageBox::Ok, Owner().data());
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   OpenBox() = box;
   box->show();
+  return true;
 }
 
 void SetErrorReportOwner(QWidget* owner) { Owner() = owner; }

@@ -24,7 +24,7 @@ using ApplyLine = void (*)(TForm1&, TForm2&, const SettingValue&);
 
 template <int Line>
 void ApplyColor(TForm1& f1, TForm2&, const SettingValue& v) {
-  SetTargetColor(f1, kColorTargets[Line - kFirstColorLine], std::get<settings::Color>(v).Value);
+  SetTargetColor(f1, kColorTargets[Line - kFirstColorLine], std::get<std::int32_t>(v));
 }
 
 constexpr auto kApplyLines = std::to_array<ApplyLine>({
@@ -89,14 +89,13 @@ settings::MonitorSettings CaptureSettings(const TForm1& form1, const TForm2& for
   s.ShowBevels = form2.CheckBox2->isChecked();
   s.ShowGaugeBorders = form2.CheckBox3->isChecked();
   for (std::size_t i = 0; i < kColorTargets.size(); ++i)
-    settings::SetSetting(s, kFirstColorLine + static_cast<int>(i),
-                         settings::Color{TargetColor(form1, kColorTargets[i])});
+    settings::SetSetting(s, kFirstColorLine + static_cast<int>(i), TargetColor(form1, kColorTargets[i]));
   s.TrayClickAction = form2.RadioButton1->isChecked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
   return s;
 }
 
 void LoadPositionAndSettings(TForm1& form1, TForm2& form2) {
-  settings::LoadPositionAndSettings(
+  settings::ReadPositionAndSettingsFiles(
       form1.DataDirectory, [&](int line, std::int32_t value) { ApplyPositionLine(form1, line, value); },
       [&](int line, const SettingValue& value) { ApplySettingLine(form1, form2, line, value); });
 }

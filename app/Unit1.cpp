@@ -7,16 +7,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/Credits.h"
 #include "app/ErrorReport.h"
 #include "app/ModalDialogs.h"
+#include "app/SettingsBinding.h"
 #include "app/TidyProcessorName.h"
 #include "app/Unit2.h"
 #include "app/settings/SettingsFiles.h"
@@ -33,11 +36,9 @@ namespace {
 
 const QString kHint = QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
 
-template <class F>
-const F& Connected(const F& source, const char* what) {
-  if (!source) throw std::logic_error(std::string(what) + " is not connected");
-  return source;
-}
+// Font heights in pixels: 8 point for the window and the labels, 7 point for the texts.
+constexpr int kWindowFontPixels = 11;
+constexpr int kTextFontPixels = 9;
 
 }  // namespace
 
@@ -45,11 +46,13 @@ std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total) {
   return total == 0 ? 0 : available * 100 / total;
 }
 
-TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), workArea_(std::move(workArea)) {
+TForm1::TForm1(Ref<IProcessorReadings> readings, Ref<IWorkArea> workArea)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      readings_(std::move(readings)),
+      workArea_(std::move(workArea)) {
   setWindowTitle(QStringLiteral("Zelvo"));
   setFixedSize(ClientWidth, ClientHeight);
-  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), kWindowFontPixels));
   SetColor(*this, clBtnFace);
   setToolTip(kHint);
   BuildParts();
@@ -57,7 +60,11 @@ TForm1::TForm1(Ref<IWorkArea> workArea, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   SetErrorReportOwner(this);
   RunGuarded([this] { FormCreate(); });
+  form2_ = std::make_unique<TForm2>(this);
+  Form2 = form2_.get();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildParts() {
   Panel1 = new QFrame(this);
@@ -77,7 +84,7 @@ void TForm1::BuildParts() {
     auto* l = new QLabel(QString::fromLatin1(caption), Panel1);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(8, top, 36, 14);
-    l->setFont(PixelFont(QStringLiteral("Arial"), 11, true));
+    l->setFont(PixelFont(QStringLiteral("Arial"), kWindowFontPixels, true));
     SetFontColor(*l, clWindowText);
     return l;
   };
@@ -85,7 +92,7 @@ void TForm1::BuildParts() {
     auto* t = new TStaticText(Panel1);
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(place);
-    t->setFont(PixelFont(QStringLiteral("Arial"), 9));
+    t->setFont(PixelFont(QStringLiteral("Arial"), kTextFontPixels));
     t->SetBorderStyle(TStaticBorder::Sunken);
     t->SetCaption(QStringLiteral("?"));
     SetColor(*t, clBtnFace);
@@ -100,8 +107,8 @@ void TForm1::BuildParts() {
 
   Timer1 = new TTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->SetInterval(500);
-  connect(Timer1, &TTimer::Timer, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
+  Timer1->SetInterval(kDesignRefreshInterval);
+  connect(Timer1, &TTimer::Timer, this, [this] { ticks_.Run([this] { Timer1Timer(); }); });
 
   StaticText2 = makeStaticText("StaticText2", QRect(6, 57, 177, 25));
   StaticText1 = makeStaticText("StaticText1", QRect(5, 5, 180, 17));
@@ -139,7 +146,7 @@ void TForm1::BuildMenu() {
   TextTrayIcon1 = new TTextTrayIcon(this, this);
   TextTrayIcon1->setObjectName(QStringLiteral("TextTrayIcon1"));
   TextTrayIcon1->SetHint(QStringLiteral("Zelvo"));
-  TextTrayIcon1->SetFont(PixelFont(QStringLiteral("Arial"), 11));
+  TextTrayIcon1->SetFont(PixelFont(QStringLiteral("Arial"), kWindowFontPixels));
   TextTrayIcon1->SetFontColor(clWhite);
   TextTrayIcon1->SetText(QStringLiteral("?"));
   TextTrayIcon1->SetPopupMenu(PopupMenu1);
@@ -150,43 +157,65 @@ void TForm1::BuildMenu() {
   TextTrayIcon1->SetIconVisible(true);
 }
 
+// A start folder deleted under the program leaves no data folder: the program then runs on the
+// design settings and touches no file, rather than reading and writing in "/".
 void TForm1::FormCreate() {
-  DataDirectory = std::filesystem::current_path().string();
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  DataDirectory = error ? std::string() : folder.string();
   WindowHidden = 0;
   GaugeTurn = 1;
   TopMostApplied = 0;
   CpuCount = 0;
+  if (error) throw std::runtime_error(settings::NoDataFolderText(error.message()));
 }
 
 void TForm1::FormActivate() {
-  StaticText1->SetCaption(
-      QString::fromStdString(TidyProcessorName(Connected(Sources.ProcessorName, "The processor name")())));
-  CpuCount = Connected(Sources.ProcessorCount, "The processor count")();
+  StaticText1->SetCaption(QString::fromStdString(TidyProcessorName(readings_->ProcessorName())));
+  CpuCount = readings_->ProcessorCount();
   const QRect area = workArea_->AvailableGeometry();
   if (!area.isEmpty()) move(BottomRightPlacement(area, size()));
-  Connected(Sources.LoadPositionAndSettings, "The settings reader")();
+  try {
+    LoadPositionAndSettings(*this, *Form2);
+  } catch (...) {
+    KeepOnScreen();  // a good first line of "position.ini" has taken effect all the same
+    throw;
+  }
+  KeepOnScreen();
   TextTrayIcon1->HideTaskbarButton();
   Timer1->SetEnabled(true);
 }
 
-void TForm1::Timer1Timer() {
-  const auto& load = Connected(Sources.ProcessorLoadPercent, "The load query");
-  const auto& total = Connected(Sources.TotalPhysMemory, "The memory query");
-  const auto& avail = Connected(Sources.AvailPhysMemory, "The memory query");
+void TForm1::KeepOnScreen() {
+  const QList<QRect> areas = workArea_->AllAvailableGeometries();
+  if (!areas.isEmpty()) move(OnScreenPlacement(QRect(pos(), size()), areas));
+}
+
+void TForm1::Timer1Timer() { ShowTickFigures(ReadTickFigures()); }
+
+TForm1::TickFigures TForm1::ReadTickFigures() {
+  TickFigures f;
   if (GaugeTurn == 1) {
-    Gauge1->SetProgress(load(0));
+    f.Gauge = Gauge1;
+    f.Load = readings_->ProcessorLoadPercent(0);
     if (CpuCount == 2) GaugeTurn = 0;
   } else if (CpuCount == 2) {
-    Gauge2->SetProgress(load(1));
+    f.Gauge = Gauge2;
+    f.Load = readings_->ProcessorLoadPercent(1);
     GaugeTurn = 1;
   }
+  f.Memory = ReadMemoryFigures();
+  const std::uint64_t available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
+  f.TrayPercent = FreeMemoryPercent(available, static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory()));
+  return f;
+}
 
-  const MemoryFigures m = ReadMemoryFigures();
+void TForm1::ShowTickFigures(const TickFigures& f) {
+  if (f.Gauge) f.Gauge->SetProgress(f.Load);
+  const MemoryFigures& m = f.Memory;
   StaticText2->SetCaption(
       QStringLiteral("Installed Memory: %1kb\rAvailable: %2kb (%3%)").arg(m.Total).arg(m.Available).arg(m.FreePercent));
-  const std::uint64_t trayPercent = FreeMemoryPercent(avail(), total());
-  TextTrayIcon1->SetText(QString::number(trayPercent));
-
+  TextTrayIcon1->SetText(QString::number(f.TrayPercent));
   if (TopMostApplied == 0) {
     SetStayOnTop(Stayontopofotherwindows1->isChecked());
     TopMostApplied = 1;
@@ -194,13 +223,12 @@ void TForm1::Timer1Timer() {
 }
 
 TForm1::MemoryFigures TForm1::ReadMemoryFigures() const {
-  const auto& total = Connected(Sources.TotalPhysMemory, "The memory query");
-  const auto& avail = Connected(Sources.AvailPhysMemory, "The memory query");
   // Every figure is its own query, in this order.
   MemoryFigures m;
-  m.Total = total();
-  m.Available = avail();
-  m.FreePercent = FreeMemoryPercent(avail(), total());
+  m.Total = static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory());
+  m.Available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
+  const std::uint64_t available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
+  m.FreePercent = FreeMemoryPercent(available, static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory()));
   return m;
 }
 
@@ -216,8 +244,9 @@ QString TForm1::MemoryBalloonText() const {
 
 void TForm1::TextTrayIcon1Click() {
   const QString text = MemoryBalloonText();
-  const TForm2& dialog = *Connected(Form2, "The settings dialog");
-  if (dialog.RadioButton1->isChecked()) TextTrayIcon1->ShowBalloon(kBalloonTitle, text, TBalloonIcon::Info, 10);
+  const TForm2& dialog = *Form2;
+  if (dialog.RadioButton1->isChecked())
+    TextTrayIcon1->ShowBalloon(kBalloonTitle, text, TBalloonIcon::Info, kBalloonSeconds);
   if (dialog.RadioButton2->isChecked()) {
     if (WindowHidden == 1) {
       TextTrayIcon1->ShowMainWindow();
@@ -237,13 +266,14 @@ void TForm1::Restorewindow1Click() {
 void TForm1::TextTrayIcon1MinimizeToTray() { WindowHidden = 1; }
 
 void TForm1::Settings1Click() {
-  TForm2& dialog = *Connected(Form2, "The settings dialog");
+  TForm2& dialog = *Form2;
   if (dialog.isVisible()) {
-    // Chosen again from the tray while it is open: one dialog is enough.
-    dialog.raise();
-    dialog.activateWindow();
+    // Chosen again from the tray while it is open: one dialog is enough, brought back to the front.
+    dialog.BringToFront();
     return;
   }
+  // Left minimised by a window manager last time, it would open invisible.
+  dialog.setWindowState(dialog.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
   RunModal(dialog);
   SetStayOnTop(Stayontopofotherwindows1->isChecked());
 }
@@ -254,12 +284,13 @@ void TForm1::Stayontopofotherwindows1Click() {
   const bool on = !Stayontopofotherwindows1->isChecked();
   Stayontopofotherwindows1->setChecked(on);
   SetStayOnTop(on);
-  Connected(Form2, "The settings dialog")->CheckBox1->setChecked(on);
+  Form2->CheckBox1->setChecked(on);
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::FormClose() {
+  if (DataDirectory.empty()) return;  // no data folder: said once at the start
   settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName), {y(), x()});
 }
 
@@ -288,10 +319,16 @@ bool TForm1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+// Exit always ends the program. A position that cannot be saved is reported once; the window
+// stays until that report is closed and then closes without trying again.
 void TForm1::closeEvent(QCloseEvent* e) {
-  if (!RunGuarded([this] { FormClose(); })) {
-    e->ignore();  // the position was not saved: stay open, a later Exit tries again
-    return;
+  if (!positionFailed_ && !RunGuarded([this] { FormClose(); })) {
+    positionFailed_ = true;
+    if (QMessageBox* box = OpenErrorBox()) {
+      e->ignore();
+      connect(box, &QDialog::finished, this, &QWidget::close);
+      return;
+    }
   }
   QWidget::closeEvent(e);
   emit Closed();

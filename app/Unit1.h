@@ -4,9 +4,12 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "app/ErrorReport.h"
+#include "app/ProcessorReadings.h"
 #include "app/WorkArea.h"
 #include "sysinfo/SystemInfo.h"
 
@@ -29,17 +32,6 @@ inline std::uint8_t GaugeTurn = 1;       // 1: the next tick updates Gauge1, 0: 
 inline std::uint8_t TopMostApplied = 0;  // the first tick has applied the stay-on-top choice
 inline std::uint8_t WindowHidden = 0;    // the main window is hidden to the tray
 
-// What the window reads from the machine and the files; the program entry connects them. A step
-// whose source is not connected fails with an error.
-struct TForm1Sources {
-  std::function<std::string()> ProcessorName;  // processor 0's name
-  std::function<std::int32_t()> ProcessorCount;
-  std::function<void()> LoadPositionAndSettings;
-  std::function<std::int32_t(std::uint8_t)> ProcessorLoadPercent;
-  std::function<std::uint64_t()> TotalPhysMemory;  // kilobytes, read anew at every call
-  std::function<std::uint64_t()> AvailPhysMemory;
-};
-
 // Free memory in whole percent, truncated; 0 when the total reads 0.
 std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total);
 
@@ -49,32 +41,37 @@ class TForm1 : public QWidget {
  public:
   static constexpr int ClientWidth = 193;
   static constexpr int ClientHeight = 89;
+  static constexpr std::uint32_t kDesignRefreshInterval = 500;  // ms, until settings say otherwise
+  static constexpr int kBalloonSeconds = 10;
 
-  explicit TForm1(Ref<IWorkArea> workArea = MakeScreenWorkArea(), QWidget* parent = nullptr);
+  // The window reads the processors through `readings`, memory through SystemInfo1, and places
+  // itself in `workArea`. It builds the settings dialog last, hidden.
+  explicit TForm1(Ref<IProcessorReadings> readings = MakeLibraryReadings(),
+                  Ref<IWorkArea> workArea = MakeScreenWorkArea());
+  ~TForm1() override;
 
-  QFrame* Panel1;
-  TGauge* Gauge1;
-  QLabel* Label1;
-  QLabel* Label2;
-  TGauge* Gauge2;
-  TTimer* Timer1;
-  TStaticText* StaticText2;
-  TStaticText* StaticText1;
-  QMenu* PopupMenu1;
-  QAction* Restorewindow1;
-  QAction* Settings1;
-  QAction* About1;
-  QAction* N1;
-  QAction* Stayontopofotherwindows1;
-  QAction* Exit1;
-  TTextTrayIcon* TextTrayIcon1;
+  QFrame* Panel1;                     // the raised panel that holds every visible part
+  TGauge* Gauge1;                     // processor 0's load
+  QLabel* Label1;                     // "Core 1"
+  QLabel* Label2;                     // "Core 2"
+  TGauge* Gauge2;                     // processor 1's load, served only with exactly two
+  TTimer* Timer1;                     // the refresh tick
+  TStaticText* StaticText2;           // the memory text
+  TStaticText* StaticText1;           // the processor's name
+  QMenu* PopupMenu1;                  // the tray icon's menu
+  QAction* Restorewindow1;            // "Restore window"
+  QAction* Settings1;                 // "Settings"
+  QAction* About1;                    // "About"
+  QAction* N1;                        // the separator
+  QAction* Stayontopofotherwindows1;  // its check mark is the stay-on-top choice
+  QAction* Exit1;                     // "Exit"
+  TTextTrayIcon* TextTrayIcon1;       // the free-memory percentage in the tray
   // Built with the window; a registered owner of the wrong type stops the window's creation.
   sysinfo::TSystemInfo SystemInfo1;
 
   std::string DataDirectory;
-  TForm1Sources Sources;
-  // The settings dialog, which registers itself here when it is built.
-  TForm2* Form2 = nullptr;
+  // The settings dialog, built with the window and living as long.
+  TForm2* Form2;
 
   // Handlers; each may throw, the event entry reports the error.
   void FormActivate();
@@ -95,6 +92,9 @@ class TForm1 : public QWidget {
   void ShowGaugeBorders(bool on);
   // The three lines the tray click shows, from fresh memory figures.
   QString MemoryBalloonText() const;
+  // Puts the window fully onto the work area of the screen nearest to it, when it is not fully on
+  // one (a saved place on a screen unplugged since, or far off).
+  void KeepOnScreen();
 
   // True where a press starts moving the window: the outer frame that Panel1 leaves free.
   bool BorderDragHitTest(const QPoint& pos) const;
@@ -122,14 +122,28 @@ class TForm1 : public QWidget {
     std::uint64_t Available = 0;
     std::uint64_t FreePercent = 0;
   };
+  // Everything one tick shows, read before anything is shown.
+  struct TickFigures {
+    TGauge* Gauge = nullptr;  // the gauge whose turn it was, if any
+    std::int32_t Load = 0;
+    MemoryFigures Memory;
+    std::uint64_t TrayPercent = 0;
+  };
   // Total, available, then both again for the percentage: four queries.
   MemoryFigures ReadMemoryFigures() const;
+  // The load of the processor whose turn it is, then the memory figures; passes the turn on.
+  TickFigures ReadTickFigures();
+  void ShowTickFigures(const TickFigures& figures);
 
   void BuildParts();
   void BuildMenu();
 
+  Ref<IProcessorReadings> readings_;
   Ref<IWorkArea> workArea_;
+  std::unique_ptr<TForm2> form2_;
+  TRepeatedRun ticks_;
   bool activated_ = false;
+  bool positionFailed_ = false;
   bool shown_ = false;
   bool dragging_ = false;
   QPoint dragOffset_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "app/widgets/ColorValue.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/widgets/TaskbarButton.h"
 #include "app/widgets/Timer.h"
 #include "app/widgets/WidgetColors.h"
 
@@ -43,8 +45,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 
 }  // namespace
 
-TForm2::TForm2(TForm1* form1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(form1) {
+TForm2::TForm2(TForm1* form1)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(form1) {
   setWindowTitle(QStringLiteral("Zelvo - Settings"));
   setFixedSize(ClientWidth, ClientHeight);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -68,9 +70,6 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
   Button3 = Button(Panel1, "Button3", "Text color - Labers", {{8, 180}, wide});
   Button5 = Button(Panel1, "Button5", "Background color - Gauges", {{8, 212}, wide});
   Button6 = Button(Panel1, "Button6", "Progress color - Gauges", {{8, 244}, wide});
-
-  ColorDialog1 = new QColorDialog(this);
-  ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
   CheckBox2 = Part<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("Show bevels"), {8, 40});
   CheckBox2->setChecked(true);
@@ -125,14 +124,34 @@ TForm2::TForm2(TForm1* form1, QWidget* parent)
   onToggle(CheckBox3, &TForm2::CheckBox3Click);
   onToggle(CheckBox1, &TForm2::CheckBox1Click);
 
-  if (Form1) Form1->Form2 = this;
+  KeepOffTaskbar(*this);
 }
 
-TForm2::~TForm2() {
-  if (Form1 && Form1->Form2 == this) Form1->Form2 = nullptr;
+void TForm2::BringToFront() {
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Only while open: a closed dialog gets its normal state when "Settings" shows it again.
+  if (event->type() == QEvent::WindowStateChange && isVisible() &&
+      (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible()) BringToFront();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm2::PickColor(TColorTarget target) {
+  if (!ColorDialog1) {
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+  }
   ColorDialog1->setCurrentColor(ColorFromValue(lastPicked_));
   if (RunModal(*ColorDialog1) != QDialog::Accepted) return;
   lastPicked_ = ValueFromColor(ColorDialog1->selectedColor());

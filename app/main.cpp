@@ -5,9 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "app/MonitorSources.h"
+#include "app/EndOfSession.h"
 #include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
@@ -19,11 +18,12 @@ int main(int argc, char** argv) {
   zelvo::sysinfo::GetArchitecture();
 
   QApplication app(argc, argv);
+  // Only the name: a display name would be appended to every window's caption.
   QApplication::setApplicationName(QStringLiteral("zelvo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zelvo"));
   // The window may be hidden in the tray while a dialog closes; only Exit ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // The main window builds the settings dialog after itself.
   std::unique_ptr<zelvo::TForm1> form1;
   try {
     form1 = std::make_unique<zelvo::TForm1>();
@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), QString::fromUtf8(e.what()));
     return 1;
   }
-  zelvo::TForm2 form2(form1.get());
-  zelvo::ConnectMonitorSources(*form1, form2);
   QObject::connect(form1.get(), &zelvo::TForm1::Closed, &app, [] { QCoreApplication::exit(0); });
+  zelvo::TEndOfSession endOfSession([&form1] { form1->Exit1Click(); });
   form1->show();
   return QApplication::exec();
 }

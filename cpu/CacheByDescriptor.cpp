@@ -5,28 +5,21 @@ namespace kelcpu {
 TCacheByDescriptor::TCacheByDescriptor(ProcessorIndex processor, uint8_t kind)
     : processor_(processor),
       kind_(kind),
-      descriptors_(Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(processor, kind)) {}
+      descriptors_(Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(processor, kind)) {
+  if (const TCacheDescriptorInfo* row = Chosen()) {
+    fields_ = TCacheFields{row->Size * 1024u, row->LineSize, row->Associativity, 0, 0};
+  } else if (kind != TraceCache) {
+    if (const std::optional<TCacheLevel> level = CacheLevelOfKind(CacheLevels(processor), kind))
+      fields_ = CacheFieldsOf(*level);
+  }
+}
 
+// A "no cache" row (0x40, size 0) never hides a cache that another descriptor of the kind reports.
 const TCacheDescriptorInfo* TCacheByDescriptor::Chosen() const {
   const TCacheDescriptorInfo* chosen = nullptr;
   for (const TCacheDescriptorInfo& row : CacheDescriptorTable)
-    if (row.Kind == kind_ && descriptors_->Contains(row.Descriptor)->Value()) chosen = &row;
+    if (row.Kind == kind_ && row.Size > 0 && descriptors_->Contains(row.Descriptor)->Value()) chosen = &row;
   return chosen;
-}
-
-Ref<ICpuNumber> TCacheByDescriptor::Size() const {
-  const TCacheDescriptorInfo* row = Chosen();
-  return CpuNumber(row ? row->Size * 1024u : 0u);
-}
-
-// A chosen row of size 0 (0x40) means the cache is absent.
-Ref<ICpuBoolean> TCacheByDescriptor::Present() const { return CpuBoolean(Size()->Value() > 0); }
-
-Ref<ICpuNumber> TCacheByDescriptor::LineSize() const { return CpuNumber(Present()->Value() ? Chosen()->LineSize : 0u); }
-
-Ref<ICpuCacheAssociativity> TCacheByDescriptor::Associativity() const {
-  const uint8_t index = Present()->Value() ? Chosen()->Associativity : uint8_t{AssocNone};
-  return Make<ICpuCacheAssociativity, TCpuCacheAssociativity>(index);
 }
 
 }  // namespace kelcpu

@@ -5,22 +5,24 @@
 
 namespace kelcpu {
 
-// A cache named by descriptor bytes: the last table row of the kind that the processor reports.
-class TCacheByDescriptor final : public TInterfacedObject<ICpuCacheSource> {
+// A cache named by descriptor bytes: the last table row of the kind, of non-zero size, that the
+// processor reports. Where no descriptor names the kind (leaf 2 saying 0xFF, "use leaf 4", on every
+// recent Intel processor), the cache comes from leaf 4.
+class TCacheByDescriptor final : public TCacheSourceBase {
  public:
   TCacheByDescriptor(ProcessorIndex processor, uint8_t kind);
-  Ref<ICpuCacheAssociativity> Associativity() const override;
-  Ref<ICpuBoolean> Present() const override;
-  Ref<ICpuNumber> LineSize() const override;
-  Ref<ICpuNumber> Size() const override;
+
+ protected:
+  TCacheFields Fields() const override { return fields_; }
 
  private:
-  // Null when no row matches.
+  // Null when no row of non-zero size matches.
   const TCacheDescriptorInfo* Chosen() const;
   // Kept as the object's identity; the descriptors already carry the processor.
   [[maybe_unused]] ProcessorIndex processor_;
   uint8_t kind_;
   Ref<ICpuCacheDescriptors> descriptors_;
+  TCacheFields fields_;
 };
 
 }  // namespace kelcpu

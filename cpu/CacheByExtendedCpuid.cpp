@@ -13,10 +13,24 @@ uint32_t ExtendedCacheLeaf(uint8_t kind) {
     case Level1Data:
       return 0x80000005u;
     case Level2Cache:
+    case Level3Cache:
       return 0x80000006u;
     default:
       return 0;  // read nothing
   }
+}
+
+// Level 1 of leaf 0x80000005: size in KB in bits 31-24, the way count itself in 23-16 (1 direct,
+// 0xFF fully associative), line size in 7-0.
+TCacheFields Level1Fields(uint32_t reg) {
+  const uint32_t ways = (reg >> 16) & 0xFF;
+  const uint8_t index = ways == 0xFF ? uint8_t{AssocFull} : AssociativityOfWays(ways);
+  return TCacheFields{(reg >> 24) * 1024u, reg & 0xFF, index, ways, 0};
+}
+
+// Centaur's level 2 is laid out like level 1 but with the 4-bit associativity code.
+TCacheFields CodedFields(uint32_t sizeKb, uint32_t code, uint32_t lineSize) {
+  return TCacheFields{sizeKb * 1024u, lineSize, AssociativityOfCode(code), 0, 0};
 }
 
 }  // namespace
@@ -24,43 +38,47 @@ uint32_t ExtendedCacheLeaf(uint8_t kind) {
 TCacheByExtendedCpuid::TCacheByExtendedCpuid(ProcessorIndex processor, uint8_t kind)
     : processor_(processor), kind_(kind) {
   if (const uint32_t leaf = ExtendedCacheLeaf(kind)) {
-    Ref<ICpuid> r = Cpuid(processor, leaf);
-    registers_ = {r->Eax()->Value(), r->Ebx()->Value(), r->Ecx()->Value(), r->Edx()->Value()};
+    registers_ = CpuidRegistersOf(processor, leaf);
+    levels_ = CacheLevels(processor);
   }
 }
 
-// Level 1: size in bits 31-24, associativity 23-16, line 7-0. Level 2: size in bits 31-16 and
-// associativity code in 15-12, except that Centaur lays it out like level 1 and AMD family 6
-// misreports it (always 16-way).
-TCacheByExtendedCpuid::Fields TCacheByExtendedCpuid::Read() const {
-  const auto byteFields = [](uint32_t reg) { return Fields{reg >> 24, (reg >> 16) & 0xFF, reg & 0xFF}; };
+TCacheFields TCacheByExtendedCpuid::Fields() const {
+  if (const std::optional<TCacheLevel> level = CacheLevelOfKind(levels_, kind_)) return CacheFieldsOf(*level);
+  return LegacyFields();
+}
+
+// Level 2: size in bits 31-16 and associativity code in 15-12, except that two Centaur models lay
+// it out like level 1 and AMD family 6 misreports it (always 16-way). Level 3 (AMD and Hygon): size in 512 KB
+// units in EDX bits 31-18, code in 15-12. Code 9 sends to leaf 0x8000001D, read above when present.
+TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
   switch (kind_) {
     case Level1Code:
-      return byteFields(registers_.Edx);
+      return Level1Fields(registers_.Edx);
     case Level1Data:
-      return byteFields(registers_.Ecx);
+      return Level1Fields(registers_.Ecx);
     case Level2Cache: {
       const uint32_t ecx = registers_.Ecx;
       Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor_);
       const uint8_t vendor = info->Vendor()->Index();
-      if (vendor == VendorCentaur) return byteFields(ecx);
-      const bool amdFamily6 = vendor == VendorAmd && info->Signature()->Family()->Number()->Value() == 6;
-      return Fields{ecx >> 16, amdFamily6 ? 8u : (ecx >> 12) & 0xF, ecx & 0xFF};
+      Ref<IProcessorSignature> signature = info->Signature();
+      const uint32_t family = signature->Family()->Number()->Value();
+      const uint32_t model = signature->Model()->Number()->Value();
+      // Only the C3 Samuel 2 and Ezra (family 6, models 7 and 8) misplace their level 2 this way;
+      // the Nehemiah and later use AMD's layout.
+      if (vendor == VendorCentaur && family == 6 && (model == 7 || model == 8))
+        return CodedFields(ecx >> 24, (ecx >> 16) & 0xFF, ecx & 0xFF);
+      const bool amdFamily6 = vendor == VendorAmd && family == 6;
+      return CodedFields(ecx >> 16, amdFamily6 ? 8u : (ecx >> 12) & 0xF, ecx & 0xFF);
+    }
+    case Level3Cache: {
+      if (!IsAmdLike(KelCpuInstance().Processor(processor_)->Vendor()->Index())) return {};
+      const uint32_t edx = registers_.Edx;
+      return CodedFields((edx >> 18) * 512u, (edx >> 12) & 0xF, edx & 0xFF);
     }
     default:
-      return Fields{};
+      return {};
   }
-}
-
-Ref<ICpuNumber> TCacheByExtendedCpuid::Size() const { return CpuNumber(Read().sizeKb * 1024u); }
-
-Ref<ICpuBoolean> TCacheByExtendedCpuid::Present() const { return CpuBoolean(Size()->Value() > 0); }
-
-Ref<ICpuNumber> TCacheByExtendedCpuid::LineSize() const { return CpuNumber(Present()->Value() ? Read().lineSize : 0u); }
-
-Ref<ICpuCacheAssociativity> TCacheByExtendedCpuid::Associativity() const {
-  const uint8_t index = Present()->Value() ? AssociativityOfCode(Read().code) : uint8_t{AssocNone};
-  return Make<ICpuCacheAssociativity, TCpuCacheAssociativity>(index);
 }
 
 }  // namespace kelcpu

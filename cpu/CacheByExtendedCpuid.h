@@ -1,31 +1,28 @@
 #pragma once
+#include "cpu/CacheLevels.h"
 #include "cpu/CpuCacheSource.h"
 #include "cpu/Cpuid.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 
-// A cache described by the bit fields of leaf 0x80000005 (level 1) or 0x80000006 (level 2); other
-// kinds are always absent.
-class TCacheByExtendedCpuid final : public TInterfacedObject<ICpuCacheSource> {
+// A cache described by the bit fields of leaf 0x80000005 (level 1) or 0x80000006 (level 2, and
+// level 3 on AMD and Hygon). Where the processor lists its caches one by one (leaf 0x8000001D on
+// AMD and Hygon, leaf 4 on Zhaoxin), a cache listed there comes from there.
+class TCacheByExtendedCpuid final : public TCacheSourceBase {
  public:
   TCacheByExtendedCpuid(ProcessorIndex processor, uint8_t kind);
-  Ref<ICpuCacheAssociativity> Associativity() const override;
-  Ref<ICpuBoolean> Present() const override;
-  Ref<ICpuNumber> LineSize() const override;
-  Ref<ICpuNumber> Size() const override;
+
+ protected:
+  // Asks vendor and family anew, as the level-2 fields depend on them.
+  TCacheFields Fields() const override;
 
  private:
-  struct Fields {
-    uint32_t sizeKb = 0;
-    uint32_t code = 0;
-    uint32_t lineSize = 0;
-  };
-  // Asks vendor and family anew, as the level-2 fields depend on them.
-  Fields Read() const;
+  TCacheFields LegacyFields() const;
   ProcessorIndex processor_;
   uint8_t kind_;
   TCpuidRegisters registers_;
+  std::vector<TCacheLevel> levels_;
 };
 
 }  // namespace kelcpu

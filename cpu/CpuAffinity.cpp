@@ -6,15 +6,18 @@
 
 namespace kelcpu {
 
+// The set is kept whole, so any processor index the count allows can be pinned and the set from
+// before comes back exactly. A set that cannot be read is not replaced: it could not be put back.
 TCpuAffinity::TCpuAffinity(ProcessorIndex processor) {
-  if (!KelCpuInstance().IsMultiProcessor() || processor >= 32) return;
+  if (!KelCpuInstance().IsMultiProcessor()) return;
   zelvo::platform::ICpuHost& host = zelvo::platform::CpuHost();
-  restored_ = static_cast<uint32_t>(host.AffinityMask());
+  restored_ = host.Affinity();
+  if (restored_.Empty()) return;
   const uint32_t n = KelCpuInstance().ProcessorCount()->Available()->Value();
   const uint32_t used = processor > n - 1 ? 0 : processor;
-  mask_ = uint32_t{1} << used;
+  set_ = zelvo::platform::CpuSet::Of(host.ProcessorNumber(used));  // the used-th online processor
   pinned_ = true;
-  if (const auto& setter = AffinitySetterEntry()) setter(mask_);
+  if (const auto& setter = AffinitySetterEntry()) setter(set_);
   host.YieldTimeSlice();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "cpu/KelCpuBase.h"
+#include "platform/CpuSet.h"
 
 namespace kelcpu {
 
@@ -16,8 +17,8 @@ class TCpuAffinity final : public TInterfacedObject<ICpuAffinity> {
 
  private:
   bool pinned_ = false;
-  uint32_t mask_ = 0;      // the mask it set
-  uint32_t restored_ = 0;  // the mask it found and puts back
+  zelvo::platform::CpuSet set_;       // the set it set
+  zelvo::platform::CpuSet restored_;  // the set it found and puts back, whole
 };
 
 // Pins to the processor when the machine has more than one; empty otherwise.

@@ -1,14 +1,18 @@
 #include "cpu/CpuBoolean.h"
 
+#include <iterator>
+
 #include "cpu/text/StringTable.h"
 
 namespace kelcpu {
 namespace {
 
 // Each pair indexed by the truth value: false first.
-constexpr StrId kYesNo[2] = {StrId::WordNo, StrId::WordYes};
-constexpr StrId kTrueFalse[2] = {StrId::WordFalse, StrId::WordTrue};
-constexpr StrId kOnOff[2] = {StrId::WordOff, StrId::WordOn};
+constexpr StrId kYesNo[] = {StrId::WordNo, StrId::WordYes};
+constexpr StrId kTrueFalse[] = {StrId::WordFalse, StrId::WordTrue};
+constexpr StrId kOnOff[] = {StrId::WordOff, StrId::WordOn};
+static_assert(std::size(kYesNo) == 2 && std::size(kTrueFalse) == 2 && std::size(kOnOff) == 2,
+              "each word table has one word for false and one for true");
 
 }  // namespace
 

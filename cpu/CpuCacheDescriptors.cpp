@@ -11,9 +11,12 @@ namespace kelcpu {
 namespace {
 
 // Intel processors list descriptors in leaf 2, which must run as often as its AL says; the last
-// run's registers count. Others are read from their extended cache leaves.
+// run's registers count. Others are read from their extended cache leaves, except a vendor we do
+// not know, whose leaves may mean anything: it gets no descriptors rather than invented caches.
 Ref<ICpuid> DescriptorLeaf(ProcessorIndex processor, uint8_t kind) {
-  if (KelCpuInstance().Processor(processor)->Vendor()->Index() == VendorIntel) {
+  const uint8_t vendor = KelCpuInstance().Processor(processor)->Vendor()->Index();
+  if (vendor == VendorUnknown) return {};
+  if (vendor == VendorIntel) {
     const auto runs = static_cast<int32_t>(Cpuid(processor, 2)->Eax()->Value() & 0xFF);
     return Cpuid(processor, 2, runs);
   }
@@ -26,6 +29,7 @@ Ref<ICpuid> DescriptorLeaf(ProcessorIndex processor, uint8_t kind) {
 TCpuCacheDescriptors::TCpuCacheDescriptors(ProcessorIndex processor, uint8_t kind)
     : processor_(processor), kind_(kind) {
   Ref<ICpuid> leaf = DescriptorLeaf(processor, kind);
+  if (!leaf) return;
   const uint32_t registers[] = {leaf->Eax()->Value(), leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value()};
   for (size_t r = 0; r < 4; ++r) {
     if (registers[r] & 0x80000000u) continue;  // bit 31 set: the register holds no descriptors

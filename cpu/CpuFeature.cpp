@@ -14,8 +14,9 @@ Ref<ICpuBoolean> TCpuFeature::Present() const {
   const TFeatureSetSource source = FeatureSetSource(set_);
   Ref<ICpuid> leaf = Cpuid(processor_, source.Leaf);
   if (!leaf->Available()->Value()) return CpuBoolean(false);
-  Ref<ICpuNumber> reg = source.FromEcx ? leaf->Ecx() : leaf->Edx();
-  return reg->Bit(BitIndex() % 32u);
+  const uint32_t reg =
+      FeatureRegisterOf(source.Register, leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value());
+  return CpuBoolean(((reg >> (BitIndex() % 32u)) & 1u) != 0);
 }
 
 uint8_t TUnknownFeature::BitIndex() const { return kNoFeature; }

@@ -10,7 +10,7 @@ TCpuFeatureSet::TCpuFeatureSet(ProcessorIndex processor, uint8_t set)
       definition_(Make<TFeatureSetDefinition, TFeatureSetDefinition>(processor, set)) {}
 
 Ref<ICpuBoolean> TCpuFeatureSet::Available() const {
-  const bool known = set_ >= FeatureSetStandard && set_ <= FeatureSetPowerManagement;
+  const bool known = set_ >= FeatureSetStandard && set_ <= FeatureSetLast;
   return CpuBoolean(known && IsCpuidLeafAvailable(processor_, FeatureSetSource(set_).Leaf));
 }
 

@@ -18,6 +18,7 @@ constexpr SizeUnit kSizeUnits[] = {
     {1048576, 1048576.0L, StrId::FmtMb},
     {1024, 1024.0L, StrId::FmtKb},
 };
+static_assert(std::size(kSizeUnits) == 3, "kSizeUnits has a row too many or too few");
 
 }  // namespace
 

@@ -13,11 +13,15 @@ struct RangeRow {
 
 // Leaves outside these rows belong to the standard range.
 constexpr RangeRow kRanges[] = {
-    {TCpuidRange::Extended, 0x80000000u, 0x80000008u},
+    // Every leaf of today's extended range, up to 0x80000020 and beyond, is measured against the
+    // extended maximum; against the standard one, leaves such as 0x8000001D could never be read.
+    {TCpuidRange::Extended, 0x80000000u, 0x8000FFFFu},
     {TCpuidRange::Transmeta, 0x80860000u, 0x80860007u},
 };
+static_assert(std::size(kRanges) == 2, "kRanges has a row too many or too few");
 
 constexpr uint32_t kRangeBase[] = {0x00000000u, 0x80000000u, 0x80860000u};
+static_assert(std::size(kRangeBase) == 3, "kRangeBase has a row too many or too few");
 
 }  // namespace
 
@@ -45,16 +49,20 @@ bool IsCpuidLeafAvailable(ProcessorIndex processor, uint32_t leaf) {
   return IsCpuidLeafSupported(leaf);
 }
 
-void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers) {
+void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers, uint32_t subleaf) {
   zelvo::platform::ICpuHost& host = zelvo::platform::CpuHost();
-  for (int32_t i = 0; i < count; ++i) registers = host.Cpuid(leaf, 0);
+  for (int32_t i = 0; i < count; ++i) registers = host.Cpuid(leaf, subleaf);
 }
 
-TCpuid::TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount)
-    : processor_(processor), leaf_(leaf), repeatCount_(repeatCount) {
+TCpuid::TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount, uint32_t subleaf)
+    : processor_(processor), leaf_(leaf), repeatCount_(repeatCount), subleaf_(subleaf) {
   Ref<ICpuAffinity> pin = PinToProcessor(processor);
   // A count below 1 executes nothing and leaves zeros.
-  if (IsCpuidLeafAvailable(processor, leaf)) ExecuteCpuid(leaf, repeatCount, registers_);
+  if (IsCpuidLeafAvailable(processor, leaf)) ExecuteCpuid(leaf, repeatCount, registers_, subleaf);
+}
+
+TCpuidRegisters CpuidRegistersOf(ProcessorIndex processor, uint32_t leaf, uint32_t subleaf) {
+  return TCpuid(processor, leaf, 1, subleaf).Registers();
 }
 
 std::string TCpuid::AsText() const {

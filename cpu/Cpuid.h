@@ -21,8 +21,9 @@ uint32_t MaximumCpuidLeaf(TCpuidRange range);
 bool IsCpuidLeafSupported(uint32_t leaf);
 // Pins to the processor (on a multi-processor machine) and asks whether it offers the leaf.
 bool IsCpuidLeafAvailable(ProcessorIndex processor, uint32_t leaf);
-// Executes the leaf `count` times on the current processor; the last answer stays.
-void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers);
+// Executes the leaf (with its subleaf in ECX) `count` times on the current processor; the last
+// answer stays.
+void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers, uint32_t subleaf = 0);
 
 class ICpuid : public IInterface {
  public:
@@ -38,11 +39,12 @@ class ICpuid : public IInterface {
   virtual Ref<ICpuNumber> Ebx() const = 0;
   virtual Ref<ICpuNumber> Ecx() const = 0;
   virtual Ref<ICpuNumber> Edx() const = 0;
+  virtual uint32_t Subleaf() const = 0;
 };
 
 class TCpuid final : public TInterfacedObject<ICpuid> {
  public:
-  TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount = 1);
+  TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount = 1, uint32_t subleaf = 0);
   ProcessorIndex Processor() const override { return processor_; }
   uint32_t Leaf() const override { return leaf_; }
   int32_t RepeatCount() const override { return repeatCount_; }
@@ -52,16 +54,23 @@ class TCpuid final : public TInterfacedObject<ICpuid> {
   Ref<ICpuNumber> Ebx() const override { return CpuNumber(registers_.Ebx); }
   Ref<ICpuNumber> Ecx() const override { return CpuNumber(registers_.Ecx); }
   Ref<ICpuNumber> Edx() const override { return CpuNumber(registers_.Edx); }
+  uint32_t Subleaf() const override { return subleaf_; }
+  // The four registers at once, for decoders that read several fields.
+  const TCpuidRegisters& Registers() const { return registers_; }
 
  private:
   ProcessorIndex processor_;
   uint32_t leaf_;
   int32_t repeatCount_;
+  uint32_t subleaf_;
   TCpuidRegisters registers_;
 };
 
 inline Ref<ICpuid> Cpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount = 1) {
   return Make<ICpuid, TCpuid>(processor, leaf, repeatCount);
 }
+
+// One subleaf of a leaf, executed once on the processor; zeros when the leaf is not available.
+TCpuidRegisters CpuidRegistersOf(ProcessorIndex processor, uint32_t leaf, uint32_t subleaf = 0);
 
 }  // namespace kelcpu

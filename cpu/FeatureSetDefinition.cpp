@@ -26,6 +26,7 @@ constexpr FixedNameAnswer kFixedNameAnswers[] = {
     {"PGE", VendorAmd, 5, 0, 9},
     {"SEP", VendorAmd, 6, kAnyValue, 10},
 };
+static_assert(std::size(kFixedNameAnswers) == 4, "kFixedNameAnswers has a row too many or too few");
 
 std::optional<uint8_t> FixedAnswer(ProcessorIndex processor, std::string_view key) {
   Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor);

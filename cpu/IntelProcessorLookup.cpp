@@ -45,6 +45,7 @@ constexpr BrandIndexRow kBrandIndexNames[] = {
     {StrId::NameIntelXeon, SignatureTest::Below, 0xF13, StrId::NameIntelMobilePentium4},
     {StrId::NameIntelMobileCeleron, SignatureTest::None, 0, kNoName},
 };
+static_assert(std::size(kBrandIndexNames) == 16, "kBrandIndexNames has a row too many or too few");
 
 std::optional<StrId> BrandIndexName(uint32_t brandIndex, uint32_t signature) {
   if (brandIndex >= std::size(kBrandIndexNames)) return kNoName;
@@ -83,6 +84,7 @@ constexpr Family6Row kFamily6Names[] = {
     {7, Clue::CacheBelow, 1048576, StrId::NameIntelPentiumIII},
     {7, Clue::None, 0, StrId::NameIntelPentiumIIIXeon},
 };
+static_assert(std::size(kFamily6Names) == 12, "kFamily6Names has a row too many or too few");
 
 // The level-2 cache size in bytes; 0 when none is reported.
 uint32_t Level2CacheSize(ProcessorIndex processor) {

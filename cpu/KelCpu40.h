@@ -3,6 +3,7 @@
 
 #include "cpu/CacheByDescriptor.h"
 #include "cpu/CacheByExtendedCpuid.h"
+#include "cpu/CacheLevels.h"
 #include "cpu/CpuAffinity.h"
 #include "cpu/CpuBoolean.h"
 #include "cpu/CpuCacheAssociativity.h"
@@ -30,6 +31,7 @@
 #include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorSpeedInformation.h"
+#include "cpu/ProcessorTopology.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpu/ProcessorVendor.h"
 #include "cpu/tables/CacheTables.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A processor's four feature sets, and features by short name.
+// A processor's feature sets, and features by short name.
 
 #include <string_view>
 
@@ -18,6 +18,13 @@ class IProcessorFeatures : public IInterface {
   virtual Ref<ICpuFeatureSet> PowerManagement() const = 0;
   // Searches the set of the first table row with that name (any letter case).
   virtual Ref<ICpuFeature> ByName(std::string_view name) const = 0;
+  // The sets after the first four: every bit of leaf 1 ECX, of leaf 7 EBX, ECX and EDX, and of
+  // leaf 0x80000001 ECX.
+  virtual Ref<ICpuFeatureSet> StandardEcx() const = 0;
+  virtual Ref<ICpuFeatureSet> StructuredEbx() const = 0;
+  virtual Ref<ICpuFeatureSet> StructuredEcx() const = 0;
+  virtual Ref<ICpuFeatureSet> StructuredEdx() const = 0;
+  virtual Ref<ICpuFeatureSet> ExtendedEcx() const = 0;
 };
 
 class TProcessorFeatures final : public TInterfacedObject<IProcessorFeatures> {
@@ -28,6 +35,11 @@ class TProcessorFeatures final : public TInterfacedObject<IProcessorFeatures> {
   Ref<ICpuFeatureSet> Extended() const override { return Set(FeatureSetExtended); }
   Ref<ICpuFeatureSet> PowerManagement() const override { return Set(FeatureSetPowerManagement); }
   Ref<ICpuFeature> ByName(std::string_view name) const override;
+  Ref<ICpuFeatureSet> StandardEcx() const override { return Set(FeatureSetStandardEcx); }
+  Ref<ICpuFeatureSet> StructuredEbx() const override { return Set(FeatureSetStructuredEbx); }
+  Ref<ICpuFeatureSet> StructuredEcx() const override { return Set(FeatureSetStructuredEcx); }
+  Ref<ICpuFeatureSet> StructuredEdx() const override { return Set(FeatureSetStructuredEdx); }
+  Ref<ICpuFeatureSet> ExtendedEcx() const override { return Set(FeatureSetExtendedEcx); }
 
  private:
   Ref<ICpuFeatureSet> Set(uint8_t set) const { return Make<ICpuFeatureSet, TCpuFeatureSet>(processor_, set); }

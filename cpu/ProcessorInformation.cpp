@@ -8,6 +8,7 @@
 #include "cpu/ProcessorSerial.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorSpeedInformation.h"
+#include "cpu/ProcessorTopology.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpu/ProcessorVendor.h"
 
@@ -23,6 +24,10 @@ Ref<IProcessorFeatures> TProcessorInformation::Features() const {
 }
 
 Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
+
+Ref<IProcessorTopology> TProcessorInformation::Topology() const {
+  return Make<IProcessorTopology, TProcessorTopology>(index_);
+}
 
 Ref<IProcessorSerial> TProcessorInformation::Serial() const { return Make<IProcessorSerial, TProcessorSerial>(index_); }
 

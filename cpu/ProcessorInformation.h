@@ -13,6 +13,7 @@ class IProcessorName;
 class IProcessorSerial;
 class IProcessorSignature;
 class IProcessorSpeedInformation;
+class IProcessorTopology;
 class IProcessorUsage;
 class IProcessorVendor;
 
@@ -29,6 +30,8 @@ class IProcessorInformation : public IInterface {
   virtual Ref<IProcessorSpeedInformation> Speed() const = 0;
   virtual Ref<IProcessorUsage> Usage() const = 0;
   virtual Ref<IProcessorVendor> Vendor() const = 0;
+  // Package, cores and threads; after the ten old accessors.
+  virtual Ref<IProcessorTopology> Topology() const = 0;
 };
 
 class TProcessorInformation final : public TInterfacedObject<IProcessorInformation> {
@@ -45,6 +48,7 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorSpeedInformation> Speed() const override;
   Ref<IProcessorUsage> Usage() const override;
   Ref<IProcessorVendor> Vendor() const override;
+  Ref<IProcessorTopology> Topology() const override;
 
  private:
   ProcessorIndex index_;

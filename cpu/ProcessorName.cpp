@@ -24,14 +24,17 @@ constexpr LookupMaker kLookupByVendor[] = {
     MakeLookup<TUnknownProcessorLookup>,   MakeLookup<TUnknownProcessorLookup>, MakeLookup<TIntelProcessorLookup>,
     MakeLookup<TAmdProcessorLookup>,       MakeLookup<TCyrixProcessorLookup>,   MakeLookup<TIdtProcessorLookup>,
     MakeLookup<TNexGenProcessorLookup>,    MakeLookup<TUmcProcessorLookup>,     MakeLookup<TRiseProcessorLookup>,
-    MakeLookup<TTransmetaProcessorLookup>,
+    MakeLookup<TTransmetaProcessorLookup>, MakeLookup<THygonProcessorLookup>,   MakeLookup<TZhaoxinProcessorLookup>,
 };
+static_assert(std::size(kLookupByVendor) == kVendorTable.size(), "kLookupByVendor needs one row per vendor index");
 
 Ref<IProcessorNameLookup> LookupOf(uint8_t vendorIndex, ProcessorIndex processor) {
   return kLookupByVendor[vendorIndex < std::size(kLookupByVendor) ? vendorIndex : uint8_t{VendorUnknown}](processor);
 }
 
-uint8_t VendorIndexOf(ProcessorIndex processor) { return KelCpuInstance().Processor(processor)->Vendor()->Index(); }
+uint8_t VendorIndexOfProcessor(ProcessorIndex processor) {
+  return KelCpuInstance().Processor(processor)->Vendor()->Index();
+}
 
 // Blanks, NULs and every other control character, at both ends only.
 std::string TrimControls(std::string_view text) {
@@ -44,7 +47,7 @@ std::string TrimControls(std::string_view text) {
 
 // A range the processor lacks has maximum 0, so its processors use the lookup.
 bool BrandStringIncomplete(ProcessorIndex processor) {
-  const uint32_t last = BrandLeavesOf(VendorIndexOf(processor)).last;
+  const uint32_t last = BrandLeavesOf(VendorIndexOfProcessor(processor)).last;
   Ref<IProcessorCpuid> cpuid = KelCpuInstance().Processor(processor)->Cpuid();
   Ref<ICpuidInformation> range = CpuidRangeOf(last) == TCpuidRange::Transmeta ? cpuid->Transmeta() : cpuid->Extended();
   return range->MaximumLeaf()->Value() < last;
@@ -57,7 +60,7 @@ TProcessorName::TProcessorName(ProcessorIndex processor)
 
 std::string TProcessorName::AsText() const {
   if (!usesLookup_) return TrimControls(Make<IProcessorNameLookup, TProcessorNameDetect>(processor_)->Lookup());
-  return LookupOf(VendorIndexOf(processor_), processor_)->Lookup();
+  return LookupOf(VendorIndexOfProcessor(processor_), processor_)->Lookup();
 }
 
 }  // namespace kelcpu

@@ -58,6 +58,7 @@ constexpr ModelNameRow kModelNames[] = {
     {VendorRise, 5, 0, StrId::NameRiseIDragon},
     {VendorRise, 5, 2, StrId::NameRiseIDragonII},
 };
+static_assert(std::size(kModelNames) == 41, "kModelNames has a row too many or too few");
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 //   TUmcProcessorLookup        7
 //   TRiseProcessorLookup       8
 //   TTransmetaProcessorLookup  9
+//   THygonProcessorLookup      10 (generic names: no table yet)
+//   TZhaoxinProcessorLookup    11 (generic names: no table yet)
 // TIntelProcessorLookup (IntelProcessorLookup.h) needs more clues than family and model.
 
 #include <optional>
@@ -58,5 +60,7 @@ using TNexGenProcessorLookup = TTableProcessorLookup<VendorNexGen>;
 using TUmcProcessorLookup = TTableProcessorLookup<VendorUmc>;
 using TRiseProcessorLookup = TTableProcessorLookup<VendorRise>;
 using TTransmetaProcessorLookup = TTableProcessorLookup<VendorTransmeta>;
+using THygonProcessorLookup = TTableProcessorLookup<VendorHygon>;
+using TZhaoxinProcessorLookup = TTableProcessorLookup<VendorZhaoxin>;
 
 }  // namespace kelcpu

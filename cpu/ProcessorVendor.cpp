@@ -9,7 +9,7 @@ namespace {
 uint8_t ReadVendorIndex(ProcessorIndex processor) {
   Ref<ICpuid> leaf0 = Cpuid(processor, 0);
   const std::string id = leaf0->Ebx()->AsCharacters() + leaf0->Edx()->AsCharacters() + leaf0->Ecx()->AsCharacters();
-  return VendorIndexOf(id);
+  return VendorIndexOfId(id);
 }
 
 }  // namespace

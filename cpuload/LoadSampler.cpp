@@ -72,7 +72,11 @@ void TakeNtSample(SamplerState& s) {
   }
   // A failed query leaves the buffer holding the sample before: reading it again would report
   // every processor idle.
-  if (code != zelvo::platform::kErrorSuccess) RaiseLoadError(Format(LoadStr(StrId::LoadQueryFailed), {int64_t{code}}));
+  if (code != zelvo::platform::kErrorSuccess) {
+    const std::string words = PerformanceRegistry().ErrorText(code);
+    if (words.empty()) RaiseLoadError(Format(LoadStr(StrId::LoadQueryFailed), {int64_t{code}}));
+    RaiseLoadError(Format(LoadStr(StrId::LoadQueryFailedWords), {words, int64_t{code}}));
+  }
   const std::span<const uint8_t> returned(s.buffer.data(), std::min<size_t>(size, s.buffer.size()));
 
   ReadProcessorSample(returned, s.instanceCount, s.scratch);

@@ -1,11 +1,12 @@
 #pragma once
 // The processors as the operating system offers them: CPUID on the current processor, the
-// processor count, the calling thread's affinity and the time-slice yield.
+// online processors, the calling thread's affinity and the time-slice yield.
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "platform/CpuSet.h"
 #include "platform/RefCounted.h"
 #include "platform/Service.h"
 
@@ -19,18 +20,23 @@ struct CpuidRegisters {
   friend bool operator==(const CpuidRegisters&, const CpuidRegisters&) = default;
 };
 
-// Sets the affinity mask; empty when the system has no such entry.
-using AffinitySetter = std::function<void(uint64_t mask)>;
+// Sets the calling thread's affinity; empty when the system has no such entry. A set the system
+// refuses leaves the affinity as it was.
+using AffinitySetter = std::function<void(const CpuSet& set)>;
 
 class ICpuHost : public IInterface {
  public:
   static constexpr Guid IID{0x5a656c766f000001ULL, 0x43707548'6f737401ULL};
   // Executes CPUID once on the processor the calling thread runs on.
   virtual CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) = 0;
-  // The number of processors the operating system reports.
+  // The number of processors the operating system reports online.
   virtual uint32_t ProcessorCount() = 0;
-  virtual uint64_t AffinityMask() = 0;
-  // The processor the calling thread runs on at this moment.
+  // The number of the online processor at `index`, counted from 0: the numbers have holes where
+  // processors are offline. An index beyond the online ones gives the index itself.
+  virtual uint32_t ProcessorNumber(uint32_t index) = 0;
+  // The calling thread's affinity, whole; empty when it cannot be read.
+  virtual CpuSet Affinity() = 0;
+  // The index, among the online processors, of the one the calling thread runs on at this moment.
   virtual uint32_t CurrentProcessor() const = 0;
   // Looks up the affinity entry by its library and entry name.
   virtual AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) = 0;

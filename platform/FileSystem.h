@@ -14,7 +14,7 @@
 namespace zelvo::platform {
 
 // What a failed file operation amounts to for the user.
-enum class IoFailure { AccessDenied, DiskFull, Other };
+enum class IoFailure { AccessDenied, DiskFull, NotRegularFile, Other };
 
 class FileSystemError : public std::runtime_error {
  public:

@@ -4,9 +4,8 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/RegularFile.h"
 #include "platform/UserHive.h"
 
 namespace zelvo::platform {
@@ -64,11 +63,11 @@ std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& nam
   return std::nullopt;
 }
 
-std::optional<std::string> ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+// A value is a regular file of at most 1 MiB; anything else (a folder, a FIFO, a link to a device)
+// counts as no value, as every other problem of the store does.
+constexpr size_t kMaxValueBytes = 1024 * 1024;
+
+std::optional<std::string> ReadBytes(const fs::path& file) { return ReadRegularFile(file.string(), kMaxValueBytes); }
 
 class TFolderHiveKey final : public TInterfacedObject<IHiveKey> {
  public:

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/RefCounted.h"
@@ -54,6 +55,8 @@ class IPerformanceRegistry : public IInterface {
   virtual int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) = 0;
   // Opens a key under HKEY_DYN_DATA; empty when it cannot be opened.
   virtual Ref<IDynDataKey> OpenDynDataKey(std::string_view path, uint32_t access) = 0;
+  // A result code of QueryPerformanceValue in words; empty when the system has none for it.
+  virtual std::string ErrorText(int32_t code) = 0;
 };
 
 inline IPerformanceRegistry& PerformanceRegistry() { return Use<IPerformanceRegistry>(); }

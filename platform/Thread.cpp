@@ -12,6 +12,4 @@ void TThread::WaitFor() {
   if (running_) running_->Wait();
 }
 
-bool TThread::PriorityRaised() const { return running_ && running_->PriorityRaised(); }
-
 }  // namespace zelvo::platform

@@ -40,7 +40,6 @@ class TThread {
   TThread& operator=(const TThread&) = delete;
 
   void WaitFor();
-  bool PriorityRaised() const;
 
  protected:
   TThread() = default;

@@ -1,9 +1,13 @@
-# A virtual X desktop for machines without a display: Xvfb, a tray host along the bottom edge, and
-# a screenshot of the whole screen. Sourced by scripts/run and the tray and comparison scripts.
+# A virtual X desktop for machines without a display: Xvfb, the openbox window manager and a tint2
+# panel along the bottom edge (a taskbar and a tray host, its room kept free of windows), and a
+# screenshot of the whole screen. Sourced by scripts/run and the tray, soak and comparison scripts.
+# Needs the Debian packages in VD_PACKAGES.
+
+VD_PACKAGES=(xvfb xauth x11-utils openbox tint2)
 
 VD_PIDS=()
 
-# start_virtual_desktop [WIDTHxHEIGHT]: sets DISPLAY; the tray host reserves a 30-pixel bottom panel.
+# start_virtual_desktop [WIDTHxHEIGHT]: sets DISPLAY; the panel reserves 30 pixels at the bottom.
 start_virtual_desktop() {
   local size=${1:-1024x768}
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -15,14 +19,27 @@ start_virtual_desktop() {
   VD_PIDS+=($!)
   export DISPLAY=":$n"
   local i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 200); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
   done
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
-  trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true \
-    --SetPartialStrut true --transparent true --alpha 0 --tint 0x303030 >/dev/null 2>&1 &
+  local here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  # openbox keeps its own settings out of the user's home.
+  XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
   VD_PIDS+=($!)
+  for i in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  tint2 -c "$here/tint2rc" >/dev/null 2>&1 &
+  VD_PIDS+=($!)
+  # Ready when the panel's tray has taken the tray selection.
+  for i in $(seq 1 50); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "_NET_WORKAREA" && xwininfo -name tint2 >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   sleep 0.5
 }
 

@@ -15,20 +15,19 @@ struct MonitorSettings {
   bool StayOnTop = false;
   bool ShowBevels = true;
   bool ShowGaugeBorders = true;
-  Color TextColor = kWindowTextColor;
-  Color BackgroundColor = kButtonFaceColor;
-  Color LabelTextColor = kWindowTextColor;
-  Color GaugeBackColor = kWhite;
-  Color GaugeProgressColor = kBlack;
-  Color TrayTextColor = kWhite;
+  TColor TextColor = clWindowText;
+  TColor BackgroundColor = clBtnFace;
+  TColor LabelTextColor = clWindowText;
+  TColor GaugeBackColor = clWhite;
+  TColor GaugeProgressColor = clBlack;
+  TColor TrayTextColor = clWhite;
   TrayAction TrayClickAction = TrayAction::ShowBalloon;
 
   friend bool operator==(const MonitorSettings&, const MonitorSettings&) = default;
 };
 
-// The windows as designed, before any file was read. The refresh timer itself starts at
-// kDesignRefreshTimerInterval; the dialog's interval field (and so a saved file) says 100.
+// The windows as designed, before any file was read. The refresh timer itself starts at 500 ms;
+// the dialog's interval field (and so a saved file) says 100.
 constexpr MonitorSettings kDesignTimeSettings{};
-constexpr uint32_t kDesignRefreshTimerInterval = 500;
 
 }  // namespace zelvo::settings

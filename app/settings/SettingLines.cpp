@@ -9,26 +9,24 @@
 namespace zelvo::settings {
 namespace {
 
-using FieldPointer = std::variant<int32_t MonitorSettings::*, bool MonitorSettings::*, Color MonitorSettings::*,
-                                  TrayAction MonitorSettings::*>;
+using FieldPointer = std::variant<int32_t MonitorSettings::*, bool MonitorSettings::*, TrayAction MonitorSettings::*>;
 
 struct SettingLine {
-  std::string_view Name;
   FieldPointer Field;
 };
 
 constexpr auto kSettingLines = std::to_array<SettingLine>({
-    {"RefreshInterval", &MonitorSettings::RefreshInterval},
-    {"StayOnTop", &MonitorSettings::StayOnTop},
-    {"ShowBevels", &MonitorSettings::ShowBevels},
-    {"ShowGaugeBorders", &MonitorSettings::ShowGaugeBorders},
-    {"TextColor", &MonitorSettings::TextColor},
-    {"BackgroundColor", &MonitorSettings::BackgroundColor},
-    {"LabelTextColor", &MonitorSettings::LabelTextColor},
-    {"GaugeBackColor", &MonitorSettings::GaugeBackColor},
-    {"GaugeProgressColor", &MonitorSettings::GaugeProgressColor},
-    {"TrayTextColor", &MonitorSettings::TrayTextColor},
-    {"TrayClickAction", &MonitorSettings::TrayClickAction},
+    {&MonitorSettings::RefreshInterval},
+    {&MonitorSettings::StayOnTop},
+    {&MonitorSettings::ShowBevels},
+    {&MonitorSettings::ShowGaugeBorders},
+    {&MonitorSettings::TextColor},
+    {&MonitorSettings::BackgroundColor},
+    {&MonitorSettings::LabelTextColor},
+    {&MonitorSettings::GaugeBackColor},
+    {&MonitorSettings::GaugeProgressColor},
+    {&MonitorSettings::TrayTextColor},
+    {&MonitorSettings::TrayClickAction},
 });
 static_assert(kSettingLines.size() == kSettingLineCount, "kSettingLines has a row too many or too few");
 
@@ -59,13 +57,10 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-std::string_view SettingFieldName(int line) { return LineAt(line).Name; }
-
 SettingValue ParseSettingLine(int line, std::string_view text, const std::string& path) {
   return std::visit(Overloaded{
                         [&](int32_t MonitorSettings::*) -> SettingValue { return IntegerOf(text, path, line); },
                         [&](bool MonitorSettings::*) -> SettingValue { return text == kOnText; },
-                        [&](Color MonitorSettings::*) -> SettingValue { return Color{IntegerOf(text, path, line)}; },
                         [&](TrayAction MonitorSettings::*) -> SettingValue {
                           return text == kShowBalloonText ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
                         },
@@ -78,7 +73,6 @@ std::string FormatSettingValue(const SettingValue& value) {
       Overloaded{
           [](int32_t v) { return FormatInteger(v); },
           [](bool on) { return std::string(on ? kOnText : kOffText); },
-          [](Color c) { return FormatInteger(c.Value); },
           [](TrayAction a) { return std::string(a == TrayAction::ShowBalloon ? kShowBalloonText : kToggleWindowText); },
       },
       value);

@@ -11,11 +11,9 @@ namespace zelvo::settings {
 
 constexpr int kSettingLineCount = 11;
 
-// One line's value: line 1 an integer, lines 2 to 4 flags, 5 to 10 colours, 11 the tray action.
-using SettingValue = std::variant<int32_t, bool, Color, TrayAction>;
-
-// The field a line (1 to 11) carries, for messages and reports.
-std::string_view SettingFieldName(int line);
+// One line's value: lines 1 and 5 to 10 integers (an interval, then colours), lines 2 to 4 flags,
+// 11 the tray action.
+using SettingValue = std::variant<int32_t, bool, TrayAction>;
 
 // Reads one line's text. Flags and the tray action accept any text; the integer lines throw
 // SettingsFileError for text that is not an integer.

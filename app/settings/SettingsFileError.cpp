@@ -8,14 +8,18 @@ namespace {
 struct FailureText {
   platform::IoFailure Failure;
   SettingsFileError::Kind Kind;
-  std::string_view Text;  // "%d" stands for the system's error number
+  std::string_view Text;  // "%d" stands for the system's error number, "%s" for the file
 };
 
 constexpr std::array kFailureTexts{
     FailureText{platform::IoFailure::AccessDenied, SettingsFileError::Kind::AccessDenied, "File access denied"},
     FailureText{platform::IoFailure::DiskFull, SettingsFileError::Kind::DiskFull, "Disk full"},
+    FailureText{platform::IoFailure::NotRegularFile, SettingsFileError::Kind::NotRegularFile,
+                "'%s' is not a regular file"},
     FailureText{platform::IoFailure::Other, SettingsFileError::Kind::IoError, "I/O error %d"},
 };
+
+static_assert(kFailureTexts.size() == 4);
 
 constexpr std::string_view kInvalidIntegerText = "'%s' is not a valid integer value";
 
@@ -39,8 +43,9 @@ SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemEr
   const FailureText* found = &kFailureTexts.back();
   for (const FailureText& f : kFailureTexts)
     if (f.Failure == error.Kind()) found = &f;
-  return SettingsFileError(found->Kind, Substitute(found->Text, "%d", std::to_string(error.Code())), path, line,
-                           error.Code());
+  return SettingsFileError(found->Kind,
+                           Substitute(Substitute(found->Text, "%d", std::to_string(error.Code())), "%s", path), path,
+                           line, error.Code());
 }
 
 }  // namespace zelvo::settings

@@ -12,11 +12,12 @@ namespace zelvo::settings {
 
 class SettingsFileError : public std::runtime_error {
  public:
-  enum class Kind { InvalidInteger, AccessDenied, DiskFull, IoError };
+  enum class Kind { InvalidInteger, AccessDenied, DiskFull, NotRegularFile, IoError };
 
   // "'<text>' is not a valid integer value".
   static SettingsFileError InvalidInteger(std::string_view text, const std::string& path, int line);
-  // "File access denied", "Disk full" or "I/O error <number>"; line 0 when not on a line.
+  // "File access denied", "Disk full", "'<path>' is not a regular file" or "I/O error <number>";
+  // line 0 when not on a line.
   static SettingsFileError FromFileSystem(const platform::FileSystemError& error, const std::string& path, int line);
 
   // The whole text; what() stops at a zero character that a line of the file may hold.

@@ -1,5 +1,7 @@
 #include "app/settings/SettingsFiles.h"
 
+#include <stdexcept>
+
 #include "app/settings/IntegerText.h"
 #include "app/settings/LineReader.h"
 #include "platform/FileSystem.h"
@@ -36,13 +38,15 @@ void Replace(const std::string& path, const std::string& contents) {
 }  // namespace
 
 std::string DataFilePath(std::string_view directory, std::string_view fileName) {
+  if (directory.empty())
+    throw std::runtime_error("There is no start folder to keep '" + std::string(fileName) + "' in");
   std::string path(directory);
   if (!path.ends_with('/')) path += '/';
   path += fileName;
   return path;
 }
 
-bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
+bool ReadPositionFile(const std::string& path, const PositionLineSink& apply) {
   return ReadLines(path, kPositionLineCount, [&](int line, const std::string& text) {
     std::optional<int32_t> value = ParseInteger(text);
     if (!value) throw SettingsFileError::InvalidInteger(text, path, line);
@@ -50,15 +54,20 @@ bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply) {
   });
 }
 
-bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply) {
+bool ReadSettingsFile(const std::string& path, const SettingLineSink& apply) {
   return ReadLines(path, kSettingLineCount,
                    [&](int line, const std::string& text) { apply(line, ParseSettingLine(line, text, path)); });
 }
 
-void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,
-                             const ApplySettingLine& applySetting) {
+void ReadPositionAndSettingsFiles(std::string_view dataDirectory, const PositionLineSink& applyPosition,
+                                  const SettingLineSink& applySetting) {
+  if (dataDirectory.empty()) return;
   ReadPositionFile(DataFilePath(dataDirectory, kPositionFileName), applyPosition);
   ReadSettingsFile(DataFilePath(dataDirectory, kSettingsFileName), applySetting);
+}
+
+std::string NoDataFolderText(std::string_view reason) {
+  return "The start folder cannot be found (" + std::string(reason) + "): the settings are neither read nor saved";
 }
 
 std::string FormatSettingsFile(const MonitorSettings& settings) {

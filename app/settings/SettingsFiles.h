@@ -22,20 +22,24 @@ constexpr std::string_view kPositionFileName = "position.ini";
 constexpr int kPositionLineCount = 2;
 
 // Line 1 is `Top`, line 2 `Left`.
-using ApplyPositionLine = std::function<void(int line, int32_t value)>;
-using ApplySettingLine = std::function<void(int line, const SettingValue& value)>;
+using PositionLineSink = std::function<void(int line, int32_t value)>;
+using SettingLineSink = std::function<void(int line, const SettingValue& value)>;
 
-// `directory` followed by the file name, with exactly one "/" between them.
+// `directory` followed by the file name, with exactly one "/" between them. An empty directory
+// means the program has no data folder: that throws, rather than naming a file in "/".
 std::string DataFilePath(std::string_view directory, std::string_view fileName);
 
+// What the user is told when the start folder cannot be found; `reason` is the system's.
+std::string NoDataFolderText(std::string_view reason);
+
 // False when no file exists at `path`; nothing is applied then.
-bool ReadPositionFile(const std::string& path, const ApplyPositionLine& apply);
-bool ReadSettingsFile(const std::string& path, const ApplySettingLine& apply);
+bool ReadPositionFile(const std::string& path, const PositionLineSink& apply);
+bool ReadSettingsFile(const std::string& path, const SettingLineSink& apply);
 
 // Reads "position.ini", then "settings.ini", from `dataDirectory`. A failure in the position file
-// leaves the settings file unread.
-void LoadPositionAndSettings(std::string_view dataDirectory, const ApplyPositionLine& applyPosition,
-                             const ApplySettingLine& applySetting);
+// leaves the settings file unread. Without a data folder (empty) nothing is read.
+void ReadPositionAndSettingsFiles(std::string_view dataDirectory, const PositionLineSink& applyPosition,
+                                  const SettingLineSink& applySetting);
 
 // The files' text: one line each, ending in carriage return and line feed.
 std::string FormatSettingsFile(const MonitorSettings& settings);

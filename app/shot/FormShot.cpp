@@ -24,9 +24,8 @@ int main(int argc, char** argv) {
   form.StaticText2->SetCaption(QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
   form.Gauge1->SetProgress(37);
   form.Gauge2->SetProgress(81);
-  zelvo::TForm2 settings(&form);
   const bool dialog = argc > 3 && std::strcmp(argv[3], "settings") == 0;
-  QPixmap shot = dialog ? settings.grab() : form.grab();
+  QPixmap shot = dialog ? form.Form2->grab() : form.grab();
   const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   if (scale > 1) shot = shot.scaled(shot.size() * scale, Qt::KeepAspectRatio, Qt::FastTransformation);
   if (!shot.save(file)) {

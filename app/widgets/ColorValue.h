@@ -4,21 +4,10 @@
 
 #include <QColor>
 #include <QPalette>
-#include <cstdint>
+
+#include "app/settings/Color.h"
 
 namespace zelvo {
-
-using TColor = std::int32_t;
-
-inline constexpr TColor kSystemColorFlag = static_cast<TColor>(0x80000000u);
-constexpr TColor SystemColor(std::uint8_t index) { return kSystemColorFlag | index; }
-
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clWindowText = SystemColor(8);  // -2147483640
-inline constexpr TColor clBtnFace = SystemColor(15);    // -2147483633
-
-constexpr bool IsSystemColor(TColor c) { return (c & kSystemColorFlag) != 0; }
 
 // The colour a value stands for; system colours come from the given (desktop) palette. An index
 // the table does not know reads as black.

@@ -9,4 +9,22 @@ QString ShownLines(const QString& text) {
   return shown;
 }
 
+QString BreakLongRuns(const QString& text, qsizetype width) {
+  QString out;
+  out.reserve(text.size() + text.size() / width);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (run == width) {
+      out += QLatin1Char('\n');
+      run = 1;
+    } else {
+      ++run;
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace zelvo

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "app/widgets/LineBreaks.h"
+#include "app/widgets/TaskbarButton.h"
 #include "app/widgets/WindowFlag.h"
 
 namespace zelvo {
@@ -18,6 +19,31 @@ namespace {
 constexpr auto kBalloonIcons = std::to_array<QSystemTrayIcon::MessageIcon>(
     {QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information, QSystemTrayIcon::Warning, QSystemTrayIcon::Critical});
 static_assert(kBalloonIcons.size() == 4, "kBalloonIcons has a row too many or too few");
+
+// The tray shows at most the 101 percentages and "?"; a cache past this is emptied, not grown.
+constexpr std::size_t kMaxCachedIcons = 128;
+
+// Black around a light text, white around a dark one.
+QColor OutlineColor(const QColor& text) { return qGray(text.rgb()) >= 128 ? QColor(Qt::black) : QColor(Qt::white); }
+
+// The text in its colour over a one-pixel outline of the contrasting colour, so it reads on light
+// and dark panels alike.
+// Whole pixels only: a smoothed edge would mix the two colours into a blur at this size.
+QImage DrawText(const QString& text, QFont font, const QColor& color, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (text.isEmpty()) return image;
+  font.setStyleStrategy(QFont::NoAntialias);
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(OutlineColor(color));
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) p.drawText(image.rect().translated(dx, dy), Qt::AlignCenter, text);
+  p.setPen(color);
+  p.drawText(image.rect(), Qt::AlignCenter, text);
+  return image;
+}
 
 // Cuts to at most max UTF-16 units without splitting a surrogate pair.
 QString Cut(const QString& s, int max) {
@@ -64,16 +90,28 @@ void TTextTrayIcon::SetPopupMenu(QMenu* menu) {
 }
 
 void TTextTrayIcon::Redraw() {
-  QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter p(&image);
-    p.setFont(font_);
-    p.setPen(ColorFromValue(fontColor_));
-    p.drawText(image.rect(), Qt::AlignCenter, text_);
+  const QColor color = ColorFromValue(fontColor_);
+  const QString fontKey = font_.key();
+  if (!drawnAny_ || color.rgba() != drawnColor_ || fontKey != fontKey_) {
+    drawn_.clear();
+    drawnColor_ = color.rgba();
+    fontKey_ = fontKey;
+  } else if (text_ == shownText_) {
+    return;  // the same picture is showing
   }
-  image_ = image;
-  tray_.setIcon(QIcon(QPixmap::fromImage(image_)));
+  auto found = drawn_.find(text_);
+  if (found == drawn_.end()) {
+    if (drawn_.size() >= kMaxCachedIcons) drawn_.clear();
+    QImage image = DrawText(text_, font_, color, IconSize);
+    QIcon icon(QPixmap::fromImage(image));
+    found = drawn_.emplace(text_, Drawn{std::move(image), std::move(icon)}).first;
+    ++iconsDrawn_;
+  }
+  drawnAny_ = true;
+  shownText_ = text_;
+  image_ = found->second.image;
+  tray_.setIcon(found->second.icon);
+  ++iconsSent_;
 }
 
 void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds) {
@@ -97,8 +135,11 @@ void TTextTrayIcon::HideMainWindow() {
 }
 
 void TTextTrayIcon::HideTaskbarButton() {
-  // A tool window gets no taskbar entry from the window manager.
-  if (mainWindow_) SetWindowFlagInPlace(*mainWindow_, Qt::Tool, true);
+  if (!mainWindow_) return;
+  // A utility window, which every desktop keeps out of its window list, and one that asks the
+  // panels to leave it off the taskbar.
+  KeepOffTaskbar(*mainWindow_);
+  SetWindowFlagInPlace(*mainWindow_, Qt::Tool, true);
 }
 
 bool TTextTrayIcon::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,17 @@
 #pragma once
 // A tray icon whose picture is a short text drawn on a transparent 16 x 16 image, with the
-// operations the monitor needs on its main window.
+// operations the monitor needs on its main window. The picture is drawn and handed to the tray host
+// only when what it shows changes: tray hosts keep what every new icon costs (issue: private memory
+// grew by 1.6 kB a tick while a new icon was set each tick).
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <map>
 
 #include "app/widgets/ColorValue.h"
 
@@ -39,8 +43,8 @@ class TTextTrayIcon : public QObject {
   explicit TTextTrayIcon(QWidget* mainWindow, QObject* parent = nullptr);
 
   QString Text() const { return text_; }
-  // Redraws the icon every time, also when the text is the same, so a changed desktop palette
-  // reaches a system-coloured text.
+  // Takes the text every time; draws and sends the icon only when the picture changes (a new text,
+  // or a system-coloured text whose desktop colour changed since).
   void SetText(const QString& text);
   QFont Font() const { return font_; }
   void SetFont(const QFont& font);
@@ -57,6 +61,10 @@ class TTextTrayIcon : public QObject {
 
   // The picture the tray shows now.
   QImage IconImage() const { return image_; }
+  // How many times a picture was handed to the tray host.
+  int IconsSent() const { return iconsSent_; }
+  // How many pictures were drawn; each text is drawn once while font and colour stay.
+  int IconsDrawn() const { return iconsDrawn_; }
 
   // A later balloon replaces an earlier one.
   void ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds);
@@ -80,7 +88,14 @@ class TTextTrayIcon : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows the picture for the current text, font and colour, drawing it only when it is not in the
+  // cache; a new font or colour empties the cache.
   void Redraw();
+
+  struct Drawn {
+    QImage image;
+    QIcon icon;
+  };
 
   QSystemTrayIcon tray_;
   QPointer<QWidget> mainWindow_;
@@ -90,6 +105,14 @@ class TTextTrayIcon : public QObject {
   TColor fontColor_ = clWhite;
   bool minimizeToTray_ = false;
   QImage image_;
+  // What the pictures in the cache were drawn with; a system colour is compared as shown.
+  QString fontKey_;
+  QRgb drawnColor_ = 0;
+  bool drawnAny_ = false;
+  QString shownText_;
+  std::map<QString, Drawn> drawn_;
+  int iconsSent_ = 0;
+  int iconsDrawn_ = 0;
   TBalloon lastBalloon_{{}, {}, QSystemTrayIcon::NoIcon, 0};
 };
 

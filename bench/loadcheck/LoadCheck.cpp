@@ -48,8 +48,9 @@ int main() {
 
   std::atomic<bool> stop{false};
   std::thread spinner([&stop] {
-    auto pin = zelvo::platform::CpuHost().LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
-    if (pin) pin(uint64_t{1} << 1);  // pins this thread
+    zelvo::platform::ICpuHost& host = zelvo::platform::CpuHost();
+    auto pin = host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
+    if (pin) pin(zelvo::platform::CpuSet::Of(host.ProcessorNumber(1)));  // pins this thread
     while (!stop.load(std::memory_order_relaxed)) {
     }
   });

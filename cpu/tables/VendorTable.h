@@ -1,6 +1,7 @@
 #pragma once
-// The nine known processor vendors. The index of the matching row (1 to 9) is the vendor index by
-// which names, features, caches, ratings and errata choose their vendor's behaviour.
+// The known processor vendors. The index of the matching row (1 to 11) is the vendor index by which
+// names, features, caches, ratings and errata choose their vendor's behaviour. The vendors of today
+// come after the first nine, which keep their indexes.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,8 @@ enum VendorIndex : uint8_t {
   VendorUmc = 7,
   VendorRise = 8,
   VendorTransmeta = 9,
+  VendorHygon = 10,    // AMD's designs: AMD's styles
+  VendorZhaoxin = 11,  // Centaur's designs: Centaur's styles
 };
 
 // Row 0 is unused so that the vendor index reads the table directly.
@@ -40,17 +43,26 @@ inline constexpr auto kVendorTable = std::to_array<TCpuVendorInfo>({
     {"UMC UMC UMC ", "UMC ", "United Microelectronics Corp", 0, 0},
     {"RiseRiseRise", "Rise ", "Rise Technology", 0, 0},
     {"GenuineTMx86", "Transmeta ", "Transmeta", 2, 1},
+    {"HygonGenuine", "Hygon ", "Chengdu Haiguang IC Design", 2, 1},
+    {"  Shanghai  ", "Zhaoxin ", "Shanghai Zhaoxin Semiconductor", 0, 1},
 });
-static_assert(kVendorTable.size() == 10, "kVendorTable has a row too many or too few");
+static_assert(kVendorTable.size() == 12, "kVendorTable has a row too many or too few");
 
-// The row of a vendor index; anything outside 1 to 9 reads as the unknown vendor.
+inline constexpr uint8_t kLastVendor = kVendorTable.size() - 1;
+
+// The row of a vendor index; anything outside the table reads as the unknown vendor.
 constexpr const TCpuVendorInfo& VendorInfo(uint8_t index) {
-  return kVendorTable[index >= 1 && index <= 9 ? index : uint8_t{VendorUnknown}];
+  return kVendorTable[index >= 1 && index <= kLastVendor ? index : uint8_t{VendorUnknown}];
 }
 
+// AMD and the vendors that build on its designs share its cache and topology leaves.
+constexpr bool IsAmdLike(uint8_t index) { return index == VendorAmd || index == VendorHygon; }
+// Intel and the vendors whose processors describe caches and topology in Intel's leaves.
+constexpr bool IsIntelLike(uint8_t index) { return index == VendorIntel || index == VendorZhaoxin; }
+
 // The vendor index of a 12-character id: exact and case-sensitive; 1 when no row matches.
-constexpr uint8_t VendorIndexOf(std::string_view id) {
-  for (uint8_t i = 1; i <= 9; ++i)
+constexpr uint8_t VendorIndexOfId(std::string_view id) {
+  for (uint8_t i = 1; i <= kLastVendor; ++i)
     if (kVendorTable[i].VendorId == id) return i;
   return VendorUnknown;
 }

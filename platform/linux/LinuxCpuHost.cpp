@@ -1,13 +1,20 @@
 // The real processors: the CPUID instruction and the calling thread's affinity.
 //
 // Linux has no process-wide affinity mask; pinning the calling thread is what makes its next CPUID
-// answer for the chosen processor, so the thread mask stands where a process mask would.
+// answer for the chosen processor, so the thread's CPU set stands where a process mask would. The
+// set is kept whole, whatever the number of processors, so that it comes back exactly.
 
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <cpuid.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/CpuHost.h"
 #include "platform/linux/CpuList.h"
@@ -18,11 +25,61 @@ namespace {
 constexpr std::string_view kSetterLibrary = "KERNEL32.DLL";
 constexpr std::string_view kSetterEntry = "SetProcessAffinityMask";
 
+// Bounds the kernel's CPU lists: 64 KiB holds every processor a kernel can number.
+constexpr size_t kCpuListBytes = 64 * 1024;
+
+// The highest processor number the kernel could ever use, plus one: affinity sets must be at least
+// that large or the kernel refuses them.
+uint32_t PossibleCpus() {
+  const int fd = ::open("/sys/devices/system/cpu/possible", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    std::string text(kCpuListBytes, '\0');
+    const ssize_t n = ::read(fd, text.data(), text.size());
+    ::close(fd);
+    if (n > 0)
+      if (auto cpus = ParseCpuList({text.data(), static_cast<size_t>(n)}))
+        return *std::max_element(cpus->begin(), cpus->end()) + 1;
+  }
+  const long configured = sysconf(_SC_NPROCESSORS_CONF);
+  return configured > 0 ? static_cast<uint32_t>(configured) : CPU_SETSIZE;
+}
+
+// A kernel CPU set of `cpus` processors, freed with its owner.
+class KernelCpuSet {
+ public:
+  explicit KernelCpuSet(uint32_t cpus) : cpus_(cpus), set_(CPU_ALLOC(cpus)) {
+    if (set_) CPU_ZERO_S(Bytes(), set_);
+  }
+  ~KernelCpuSet() {
+    if (set_) CPU_FREE(set_);
+  }
+  KernelCpuSet(const KernelCpuSet&) = delete;
+  KernelCpuSet& operator=(const KernelCpuSet&) = delete;
+
+  explicit operator bool() const { return set_ != nullptr; }
+  size_t Bytes() const { return CPU_ALLOC_SIZE(cpus_); }
+  cpu_set_t* Get() const { return set_; }
+
+  CpuSet ToSet() const {
+    CpuSet s;
+    for (uint32_t cpu = 0; cpu < cpus_; ++cpu)
+      if (CPU_ISSET_S(cpu, Bytes(), set_)) s.Add(cpu);
+    return s;
+  }
+
+ private:
+  uint32_t cpus_;
+  cpu_set_t* set_;
+};
+
 class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
  public:
   // The online list is read afresh at every count; keeping the file open spares an open and a
   // close at each of the many pinnings.
-  TLinuxCpuHost() : online_(::open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC)) {}
+  TLinuxCpuHost()
+      : online_(::open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC)),
+        possible_(PossibleCpus()),
+        list_(kCpuListBytes, '\0') {}
   ~TLinuxCpuHost() override {
     if (online_ >= 0) ::close(online_);
   }
@@ -34,37 +91,45 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   }
 
   uint32_t ProcessorCount() override {
-    char buffer[1024];
-    const ssize_t n = online_ >= 0 ? ::pread(online_, buffer, sizeof buffer, 0) : -1;
-    if (n > 0)
-      if (const uint32_t count = CountCpuList({buffer, static_cast<size_t>(n)})) return count;
+    if (const uint32_t count = CountCpuList(OnlineList())) return count;
     const long online = sysconf(_SC_NPROCESSORS_ONLN);
     return online > 0 ? static_cast<uint32_t>(online) : 1;
   }
 
-  uint64_t AffinityMask() override {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
-    uint64_t mask = 0;
-    for (int i = 0; i < 64; ++i)
-      if (CPU_ISSET(i, &set)) mask |= uint64_t{1} << i;
-    return mask;
+  uint32_t ProcessorNumber(uint32_t index) override {
+    const std::optional<std::vector<uint32_t>> cpus = ParseCpuList(OnlineList());
+    return cpus && index < cpus->size() ? (*cpus)[index] : index;
+  }
+
+  // The set is sized from the possible processors; a kernel that wants a larger one says so with
+  // EINVAL, and the set grows until it fits.
+  CpuSet Affinity() override {
+    for (uint32_t cpus = possible_; cpus <= kMaxCpuNumber + 1; cpus *= 2) {
+      KernelCpuSet set(cpus);
+      if (!set) return {};
+      if (sched_getaffinity(0, set.Bytes(), set.Get()) == 0) return set.ToSet();
+      if (errno != EINVAL) return {};
+    }
+    return {};
   }
 
   uint32_t CurrentProcessor() const override {
     const int cpu = sched_getcpu();
-    return cpu > 0 ? static_cast<uint32_t>(cpu) : 0;
+    if (cpu <= 0) return 0;
+    const std::optional<std::vector<uint32_t>> cpus = ParseCpuList(OnlineList());
+    if (!cpus) return static_cast<uint32_t>(cpu);
+    const auto at = std::find(cpus->begin(), cpus->end(), static_cast<uint32_t>(cpu));
+    return static_cast<uint32_t>(at - cpus->begin());  // past the end when it is not listed
   }
 
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override {
     if (library != kSetterLibrary || entry != kSetterEntry) return {};
-    return [](uint64_t mask) {
-      cpu_set_t set;
-      CPU_ZERO(&set);
-      for (int i = 0; i < 64; ++i)
-        if (mask & (uint64_t{1} << i)) CPU_SET(i, &set);
-      sched_setaffinity(0, sizeof set, &set);  // a refused mask leaves the thread where it was
+    return [possible = possible_](const CpuSet& wanted) {
+      KernelCpuSet set(std::max(possible, wanted.Capacity()));
+      if (!set) return;
+      for (uint32_t cpu = 0; cpu < wanted.Capacity(); ++cpu)
+        if (wanted.Has(cpu)) CPU_SET_S(cpu, set.Bytes(), set.Get());
+      sched_setaffinity(0, set.Bytes(), set.Get());  // a refused set leaves the thread where it was
     };
   }
 
@@ -74,7 +139,14 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   void YieldTimeSlice() override {}
 
  private:
+  std::string_view OnlineList() const {
+    const ssize_t n = online_ >= 0 ? ::pread(online_, list_.data(), list_.size(), 0) : -1;
+    return n > 0 ? std::string_view(list_.data(), static_cast<size_t>(n)) : std::string_view();
+  }
+
   int online_;
+  uint32_t possible_;
+  mutable std::string list_;  // the online list's last reading
 };
 
 }  // namespace

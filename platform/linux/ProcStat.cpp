@@ -1,10 +1,11 @@
 #include "platform/linux/ProcStat.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace zelvo::platform {
 namespace {
@@ -48,7 +49,6 @@ std::optional<ProcStat> ParseProcStat(std::string_view text) {
     ProcStatCpu cpu;
     if (!ParseCpuLine(line, cpu)) return std::nullopt;
     if (cpu.Name == "cpu") {
-      stat.All = cpu;
       haveAll = true;
     } else {
       stat.Cpus.push_back(std::move(cpu));
@@ -58,12 +58,37 @@ std::optional<ProcStat> ParseProcStat(std::string_view text) {
   return stat;
 }
 
+ProcStatText ReadProcStatText() {
+  constexpr size_t kLimit = 16 * 1024 * 1024;
+  constexpr size_t kChunk = 64 * 1024;
+  ProcStatText out;
+  const int fd = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.Error = errno;
+    return out;
+  }
+  size_t used = 0;
+  for (;;) {
+    if (used == kLimit) {
+      out.Error = EFBIG;
+      break;
+    }
+    out.Text.resize(std::min(used + kChunk, kLimit));
+    const ssize_t n = ::read(fd, out.Text.data() + used, out.Text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) out.Error = errno;
+    if (n <= 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.Text.resize(used);
+  return out;
+}
+
 std::optional<ProcStat> ReadProcStat() {
-  std::ifstream in("/proc/stat");
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseProcStat(text.str());
+  const ProcStatText text = ReadProcStatText();
+  if (text.Error != 0) return std::nullopt;
+  return ParseProcStat(text.Text);
 }
 
 uint64_t ProcStatTicksPerSecond() {

@@ -19,14 +19,23 @@ struct ProcStatCpu {
 };
 
 struct ProcStat {
-  ProcStatCpu All;
-  std::vector<ProcStatCpu> Cpus;  // in the order the file lists them
+  std::vector<ProcStatCpu> Cpus;  // the online processors, in the order the file lists them
 };
 
-// Empty when the text has no "cpu" line.
+// Empty when the text has no "cpu" summary line or a processor line does not parse.
 std::optional<ProcStat> ParseProcStat(std::string_view text);
 
-// Reads /proc/stat; empty when it cannot be read or parsed.
+// The text of /proc/stat, or the system's error number when it could not be read.
+struct ProcStatText {
+  std::string Text;
+  int Error = 0;
+};
+
+// Reads /proc/stat, at most 16 MiB of it: the file grows with processors and interrupts, never
+// that far.
+ProcStatText ReadProcStatText();
+
+// Reads and parses /proc/stat; empty when it cannot be read or parsed.
 std::optional<ProcStat> ReadProcStat();
 
 // Clock ticks per second of the figures.

@@ -111,7 +111,6 @@ constexpr uint32_t kPrivilegedTimeCounterTitle = 144;
 constexpr uint32_t kPerf100NsecTimer = 0x20510500;
 constexpr uint32_t kPerf100NsecTimerInv = 0x21510500;
 constexpr uint32_t kPerfDetailNovice = 100;
-constexpr int32_t kPerfNoInstances = -1;
 
 // The record of type T at `offset`, when all of it lies inside `data`.
 template <class T>

@@ -1,8 +1,9 @@
 #pragma once
 // A clock for dump replays and tests: the time-stamp counter runs at a chosen MHz and the
-// high-resolution counter counts nanoseconds. In real time the counters follow the wall clock; in
-// stepped time they move only when someone sleeps, so that a measurement gives the same answer on
-// every run. Tests can also take the counter's frequency away or stop the counter.
+// high-resolution counter counts nanoseconds. In stepped time, the default, the counters move only
+// when someone sleeps, so that a measurement of N MHz gives exactly N on every run; in real time
+// they follow the wall clock, and two counters read one after the other stand for two moments.
+// Tests can also take the counter's frequency away or stop the counter.
 
 #include <atomic>
 #include <chrono>
@@ -19,7 +20,7 @@ enum class SimulatedTime : uint8_t {
 
 class TSimulatedClock final : public TInterfacedObject<IClock> {
  public:
-  explicit TSimulatedClock(uint32_t timeStampMhz, SimulatedTime time = SimulatedTime::Real);
+  explicit TSimulatedClock(uint32_t timeStampMhz, SimulatedTime time = SimulatedTime::Stepped);
 
   uint64_t ReadTimeStamp() override;
   int64_t PerformanceCounter() override;

@@ -1,8 +1,9 @@
 #pragma once
 // A machine of N processors, each answering CPUID from its own table. CPUID answers for the
-// processor the calling thread is pinned to (the lowest one in the mask); the affinity calls and
-// yields are counted so that callers can be checked against what they should cost.
+// processor the calling thread is pinned to (the lowest online one in its set); the affinity calls
+// and yields are counted so that callers can be checked against what they should cost.
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -11,38 +12,54 @@
 
 namespace zelvo::platform {
 
-// One processor's CPUID answers by leaf; a leaf that is not listed reads as four zeros.
-using CpuidTable = std::map<uint32_t, CpuidRegisters>;
+// A leaf and its subleaf; a plain leaf number stands for subleaf 0.
+struct CpuidLeaf {
+  uint32_t Leaf = 0;
+  uint32_t Subleaf = 0;
+  CpuidLeaf(uint32_t leaf, uint32_t subleaf = 0) : Leaf(leaf), Subleaf(subleaf) {}  // NOLINT: implicit by design
+  friend auto operator<=>(const CpuidLeaf&, const CpuidLeaf&) = default;
+};
+
+// One processor's CPUID answers by leaf and subleaf; what is not listed reads as four zeros.
+using CpuidTable = std::map<CpuidLeaf, CpuidRegisters>;
+
+// Where the processors sit: their numbers (the i-th table is processor Online[i]; empty: 0..N-1)
+// and the thread's affinity at the start (empty: every online processor).
+struct CpuLayout {
+  std::vector<uint32_t> Online;
+  CpuSet StartAffinity;
+};
 
 class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
  public:
-  explicit TSimulatedCpus(std::vector<CpuidTable> processors, bool hasAffinitySetter = true);
+  explicit TSimulatedCpus(std::vector<CpuidTable> processors, bool hasAffinitySetter = true, CpuLayout layout = {});
 
   CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override;
   uint32_t ProcessorCount() override;
-  uint64_t AffinityMask() override { return mask_; }
+  uint32_t ProcessorNumber(uint32_t index) override;
+  CpuSet Affinity() override { return affinity_; }
   AffinitySetter LookupAffinitySetter(std::string_view library, std::string_view entry) override;
   void YieldTimeSlice() override { ++yields_; }
 
-  // The processor that CPUID answers for now: the lowest one in the mask.
+  // The table index of the processor that CPUID answers for now: the lowest online one in the set.
   uint32_t CurrentProcessor() const override;
   const std::vector<CpuidTable>& Processors() const { return processors_; }
 
   uint32_t SetterCalls() const { return setterCalls_; }
   uint32_t Yields() const { return yields_; }
   uint32_t CpuidCalls() const { return cpuidCalls_; }
-  // Every mask the setter was given, in order.
-  const std::vector<uint64_t>& MaskHistory() const { return maskHistory_; }
-  void SetAffinityMaskDirectly(uint64_t mask) { mask_ = mask; }
+  // Every set the setter was given, in order, refused ones included.
+  const std::vector<CpuSet>& AffinityHistory() const { return affinityHistory_; }
 
  private:
   std::vector<CpuidTable> processors_;
   bool hasSetter_;
-  uint64_t mask_;
+  std::vector<uint32_t> online_;
+  CpuSet affinity_;
   uint32_t setterCalls_ = 0;
   uint32_t yields_ = 0;
   uint32_t cpuidCalls_ = 0;
-  std::vector<uint64_t> maskHistory_;
+  std::vector<CpuSet> affinityHistory_;
 };
 
 }  // namespace zelvo::platform

@@ -78,4 +78,9 @@ Ref<IDynDataKey> TSimulatedPerformanceRegistry::OpenDynDataKey(std::string_view 
   return Make<IDynDataKey, TKey>(Ref<TSimulatedPerformanceRegistry>(this), std::string(path), access);
 }
 
+std::string TSimulatedPerformanceRegistry::ErrorText(int32_t code) {
+  auto it = errorTexts_.find(code);
+  return it == errorTexts_.end() ? std::string() : it->second;
+}
+
 }  // namespace zelvo::platform

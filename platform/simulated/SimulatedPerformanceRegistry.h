@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,14 +20,19 @@ class TSimulatedPerformanceRegistry final : public TInterfacedObject<IPerformanc
   bool GetVersionEx(OsVersionInfo& info) override;
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override;
   Ref<IDynDataKey> OpenDynDataKey(std::string_view path, uint32_t access) override;
+  std::string ErrorText(int32_t code) override;
 
   void FailVersionQuery() { versionFails_ = true; }
 
   // NT: the next answer to a query that returns data. A block that does not fit the caller's
   // buffer is answered with kErrorMoreData and stays next. The last answer repeats.
   void PushBlock(std::vector<uint8_t> block) { answers_.push_back({kErrorSuccess, std::move(block)}); }
-  // NT: a query that fails with `code`, leaving the caller's buffer as it was.
-  void PushFailure(int32_t code) { answers_.push_back({code, {}}); }
+  // NT: a query that fails with `code`, leaving the caller's buffer as it was; `words` is what
+  // the system says the code means.
+  void PushFailure(int32_t code, std::string words = {}) {
+    answers_.push_back({code, {}});
+    errorTexts_[code] = std::move(words);
+  }
   // The buffer size offered by every performance query, in order, and the value names asked.
   const std::vector<uint32_t>& OfferedSizes() const { return offered_; }
   const std::vector<std::string>& ValueNames() const { return valueNames_; }
@@ -51,6 +57,7 @@ class TSimulatedPerformanceRegistry final : public TInterfacedObject<IPerformanc
   std::deque<Answer> answers_;
   std::vector<uint32_t> offered_;
   std::vector<std::string> valueNames_;
+  std::map<int32_t, std::string> errorTexts_;
   std::set<std::string> missing_;
   std::deque<uint32_t> usages_;
   std::vector<std::string> keyLog_;

@@ -14,6 +14,24 @@ namespace {
 using SetProcessAffinityMaskEntry = BOOL(WINAPI*)(HANDLE, DWORD_PTR);
 using GetCurrentProcessorNumberEntry = DWORD(WINAPI*)();
 
+constexpr uint32_t kMaskBits = sizeof(DWORD_PTR) * 8;
+
+CpuSet SetOfMask(DWORD_PTR mask) {
+  CpuSet s;
+  for (uint32_t cpu = 0; cpu < kMaskBits; ++cpu)
+    if ((mask >> cpu & 1) != 0) s.Add(cpu);
+  return s;
+}
+
+// Processors beyond the mask's width belong to other processor groups, which the process mask
+// cannot name; they are left out.
+DWORD_PTR MaskOfSet(const CpuSet& set) {
+  DWORD_PTR mask = 0;
+  for (uint32_t cpu = 0; cpu < kMaskBits; ++cpu)
+    if (set.Has(cpu)) mask |= DWORD_PTR{1} << cpu;
+  return mask;
+}
+
 class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
  public:
   CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
@@ -28,10 +46,13 @@ class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
     return info.dwNumberOfProcessors > 0 ? info.dwNumberOfProcessors : 1;
   }
 
-  uint64_t AffinityMask() override {
+  // Windows numbers its processors without holes.
+  uint32_t ProcessorNumber(uint32_t index) override { return index; }
+
+  CpuSet Affinity() override {
     DWORD_PTR process = 0, system = 0;
-    if (!::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) return 0;
-    return process;
+    if (!::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) return {};
+    return SetOfMask(process);
   }
 
   // Windows XP has no such entry: processor 0 is the answer there.
@@ -42,7 +63,9 @@ class TWindowsCpuHost final : public TInterfacedObject<ICpuHost> {
     const auto set = SystemEntry<SetProcessAffinityMaskEntry>(libraryName.c_str(), entryName.c_str());
     if (set == nullptr) return {};
     // A refused mask leaves the process where it was.
-    return [set](uint64_t mask) { set(::GetCurrentProcess(), static_cast<DWORD_PTR>(mask)); };
+    return [set](const CpuSet& wanted) {
+      if (const DWORD_PTR mask = MaskOfSet(wanted); mask != 0) set(::GetCurrentProcess(), mask);
+    };
   }
 
   // A process whose mask no longer holds the processor it runs on moves at its next scheduling;

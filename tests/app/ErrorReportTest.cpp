@@ -28,12 +28,21 @@ TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
   }
 }
 
-TEST(ErrorReport, CutsAHugeTextToItsStart) {
+TEST(ErrorReport, CutsAHugeTextInTheMiddleAndWrapsItsBox) {
   const QString line(10'000'000, QLatin1Char('1'));
   const QString shown = ErrorReportText(QStringLiteral("'") + line + QStringLiteral("' is not a valid integer value"));
-  EXPECT_EQ(shown.size(), 1001);
+  EXPECT_EQ(shown.size(), 1002);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("'111")));
-  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("111' is not a valid integer value.")));
+
+  ReportError(QStringLiteral("'") + line + QStringLiteral("'"));
+  QMessageBox* box = OpenErrorBox();
+  ASSERT_NE(box, nullptr);
+  for (const QString& l : box->text().split(QLatin1Char('\n'))) EXPECT_LE(l.size(), 60);
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("111'")));  // a quote sorts before the full stop
+  box->close();
+  test::Flush();
 }
 
 int OpenBoxes() {

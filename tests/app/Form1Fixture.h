@@ -1,26 +1,71 @@
 #pragma once
-// A main window on a fixed work area, with scripted processor and memory figures.
+// A main window on a fixed work area, with scripted processor figures, memory figures of the
+// test's choosing and a data folder of its own.
 
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
 #include <deque>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "QtTestApp.h"
 #include "app/ErrorReport.h"
 #include "app/Unit1.h"
+#include "platform/UserHive.h"
+#include "settings/TempFolder.h"
+#include "sysinfo/FakeSystemHost.h"
 
 namespace zelvo::test {
 
 class TFixedWorkArea final : public TInterfacedObject<IWorkArea> {
  public:
-  explicit TFixedWorkArea(QRect area) : area_(area) {}
+  explicit TFixedWorkArea(QRect area, QList<QRect> more = {}) : area_(area), more_(std::move(more)) {}
   QRect AvailableGeometry() override { return area_; }
+  QList<QRect> AllAvailableGeometries() override { return QList<QRect>{area_} + more_; }
 
  private:
   QRect area_;
+  QList<QRect> more_;
+};
+
+// Processor figures as the test scripts them; every load query is recorded.
+class TScriptedReadings final : public TInterfacedObject<IProcessorReadings> {
+ public:
+  std::string ProcessorName() override { return name; }
+  std::int32_t ProcessorCount() override { return count; }
+  std::int32_t ProcessorLoadPercent(std::uint8_t index) override {
+    queried.push_back(index);
+    if (!loadError.empty()) throw std::runtime_error(loadError);
+    const int v = loads.empty() ? 0 : loads.front();
+    if (!loads.empty()) loads.pop_front();
+    return v;
+  }
+
+  std::string name = "Test CPU";
+  std::int32_t count = 1;
+  std::string loadError;
+  std::deque<int> loads;
+  std::vector<std::uint8_t> queried;
+};
+
+// The system host and user hive that the window's system-information part reads, faked for
+// the length of a test.
+class FakeDesktop {
+ public:
+  // Kilobytes, as the system-information part reports them.
+  void SetMemory(std::uint64_t totalKb, std::uint64_t availKb) {
+    host_->memory.TotalPhys = totalKb * 1024;
+    host_->memory.AvailPhys = availKb * 1024;
+  }
+
+ private:
+  zelvo::testing::TempFolder hiveFolder_;
+  platform::ScopedService<platform::IUserHive> hive_{platform::MakeFolderUserHive(hiveFolder_.Path())};
+  Ref<zelvo::testing::TFakeSystemHost> host_{new zelvo::testing::TFakeSystemHost};
+  platform::ScopedService<platform::ISystemHost> hostSlot_{host_};
 };
 
 class Form1Fixture : public ::testing::Test {
@@ -28,7 +73,10 @@ class Form1Fixture : public ::testing::Test {
   // 1024 x 768 with a 30-pixel panel at the bottom.
   static constexpr QRect kBottomPanelArea{0, 0, 1024, 738};
 
-  void SetUp() override { Build(kBottomPanelArea); }
+  void SetUp() override {
+    desktop.SetMemory(2097152, 1048576);
+    Build(kBottomPanelArea);
+  }
 
   void TearDown() override {
     CloseErrorBox();
@@ -36,24 +84,16 @@ class Form1Fixture : public ::testing::Test {
     Flush();
   }
 
-  void Build(QRect workArea) {
-    form = std::make_unique<TForm1>(Make<IWorkArea, TFixedWorkArea>(workArea));
-    TForm1Sources& s = form->Sources;
-    s.ProcessorName = [this] { return name; };
-    s.ProcessorCount = [this] { return count; };
-    s.LoadPositionAndSettings = [this] {
-      ++settingsLoads;
-      if (!settingsError.empty()) throw std::runtime_error(settingsError);
-    };
-    s.ProcessorLoadPercent = [this](std::uint8_t cpu) {
-      queried.push_back(cpu);
-      if (!loadError.empty()) throw std::runtime_error(loadError);
-      const int v = loads.empty() ? 0 : loads.front();
-      if (!loads.empty()) loads.pop_front();
-      return v;
-    };
-    s.TotalPhysMemory = [this] { return total; };
-    s.AvailPhysMemory = [this] { return available; };
+  void Build(QRect workArea, QList<QRect> moreScreens = {}) {
+    form.reset();
+    readings = Ref<TScriptedReadings>(new TScriptedReadings);
+    form = std::make_unique<TForm1>(readings, Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)));
+    form->DataDirectory = data.Path();
+  }
+
+  // Puts a file into the window's data folder.
+  void WriteDataFile(const std::string& name, const std::string& text) {
+    std::ofstream(data.File(name), std::ios::binary) << text;
   }
 
   static void CloseErrorBox() {
@@ -66,16 +106,10 @@ class Form1Fixture : public ::testing::Test {
     return box ? box->text() : QString();
   }
 
+  FakeDesktop desktop;
+  zelvo::testing::TempFolder data;
+  Ref<TScriptedReadings> readings;
   std::unique_ptr<TForm1> form;
-  std::string name = "Test CPU";
-  std::int32_t count = 1;
-  std::string settingsError;
-  int settingsLoads = 0;
-  std::string loadError;
-  std::deque<int> loads;
-  std::vector<std::uint8_t> queried;
-  std::uint64_t total = 2097152;
-  std::uint64_t available = 1048576;
 };
 
 }  // namespace zelvo::test

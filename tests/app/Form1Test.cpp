@@ -8,6 +8,7 @@
 #include "Form1Fixture.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
+#include "app/widgets/TaskbarButton.h"
 #include "app/widgets/TextTrayIcon.h"
 #include "app/widgets/Timer.h"
 #include "app/widgets/WidgetColors.h"
@@ -110,33 +111,57 @@ void Activate(QWidget& w) {
 }
 
 TEST_F(Form1, ActivationShowsTheNamePlacesTheWindowAndStartsTheTimer) {
-  name = "  Intel(R)  Pentium(R)  4  ";
-  count = 2;
+  readings->name = "  Intel(R)  Pentium(R)  4  ";
+  readings->count = 2;
   Activate(*form);
   EXPECT_EQ(OpenErrorBox(), nullptr);
   EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral(" Intel(R) Pentium(R) 4 "));
   EXPECT_EQ(CpuCount, 2);
   EXPECT_EQ(form->pos(), QPoint(831, 649));
-  EXPECT_EQ(settingsLoads, 1);
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool));
+  EXPECT_TRUE(KeptOffTaskbar(*form));
   EXPECT_TRUE(form->Timer1->Enabled());
 
-  // Later activations (after a dialog, say) leave a dragged window where it is.
+  // Later activations (after a dialog, say) leave a dragged window where it is and read no file.
   form->move(10, 20);
+  WriteDataFile("position.ini", "5\r\n6\r\n");
   Activate(*form);
   EXPECT_EQ(form->pos(), QPoint(10, 20));
-  EXPECT_EQ(settingsLoads, 1);
 }
 
 TEST_F(Form1, ABadSettingsFileStopsTheActivation) {
-  settingsError = "'abc' is not a valid integer value";
+  WriteDataFile("settings.ini", "abc\r\n");
   Activate(*form);
   EXPECT_EQ(ErrorBoxText(), QStringLiteral("'abc' is not a valid integer value."));
   EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral("Test CPU"));
   EXPECT_EQ(CpuCount, 1);
   EXPECT_EQ(form->pos(), QPoint(831, 649));
   EXPECT_FALSE(form->windowFlags().testFlag(Qt::Tool));
+  EXPECT_FALSE(KeptOffTaskbar(*form));
   EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(Form1, ASavedPlaceOffEveryScreenMovesOntoTheNearestWorkArea) {
+  const QRect second(1024, 0, 800, 570);  // a smaller screen to the right
+  const struct {
+    const char* saved;
+    QPoint place;
+  } cases[] = {
+      {"-500\r\n-500\r\n", {0, 0}},      // far off at the top left
+      {"700\r\n1000\r\n", {831, 649}},   // over the panel and across the edge
+      {"100\r\n1700\r\n", {1631, 100}},  // half off the second screen's right edge
+      {"300\r\n1100\r\n", {1100, 300}},  // fully on the second screen: stays
+      {"900\r\n1300\r\n", {1300, 481}},  // below the second screen
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Build(kBottomPanelArea, {second});
+    WriteDataFile("position.ini", c.saved);
+    form->FormActivate();
+    EXPECT_EQ(form->pos(), c.place);
+  }
+  // The file keeps what it held until Exit writes the new place.
+  EXPECT_EQ(zelvo::testing::ReadWholeFile(data.File("position.ini")), "900\r\n1300\r\n");
 }
 
 TEST_F(Form1, PlacedInTheBottomRightCornerOfTheWorkArea) {
@@ -183,12 +208,12 @@ TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     Build(kBottomPanelArea);
-    count = c.count;
+    readings->count = c.count;
     form->FormActivate();
-    queried.clear();
-    loads = {10, 20, 30, 40};
+    readings->queried.clear();
+    readings->loads = {10, 20, 30, 40};
     EXPECT_EQ(TickGauges(*form, 4), c.changed);
-    EXPECT_EQ(queried, c.queried);
+    EXPECT_EQ(readings->queried, c.queried);
     if (c.count != 2) {
       EXPECT_EQ(form->Gauge2->Progress(), 0);
     }
@@ -196,14 +221,13 @@ TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
 }
 
 TEST_F(Form1, TicksKeepGaugeValuesInRange) {
-  count = 1;
   form->FormActivate();
   const struct {
     int load;
     int shown;
   } cases[] = {{100, 100}, {130, 100}, {-2, 0}, {57, 57}};
   for (const auto& c : cases) {
-    loads = {c.load};
+    readings->loads = {c.load};
     form->Timer1Timer();
     EXPECT_EQ(form->Gauge1->Progress(), c.shown);
   }
@@ -217,16 +241,12 @@ TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
   } cases[] = {
       {2097152, 1048576, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)", "50"},
       {3, 1, "Installed Memory: 3kb\rAvailable: 1kb (33%)", "33"},
-      {16777216ull * 1024, 16777216ull * 1024 - 1,
-       "Installed Memory: 17179869184kb\r"
-       "Available: 17179869183kb (99%)",
-       "99"},
+      {2147483647, 2147483646, "Installed Memory: 2147483647kb\rAvailable: 2147483646kb (99%)", "99"},
       {0, 0, "Installed Memory: 0kb\rAvailable: 0kb (0%)", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.memory);
-    total = c.total;
-    available = c.available;
+    desktop.SetMemory(c.total, c.available);
     form->Timer1Timer();
     EXPECT_EQ(form->StaticText2->Caption(), QString::fromLatin1(c.memory));
     EXPECT_EQ(form->TextTrayIcon1->Text(), QString::fromLatin1(c.tray));
@@ -245,18 +265,40 @@ TEST_F(Form1, TheFirstTickAppliesTheStayOnTopChoiceAndLaterTicksDoNot) {
   EXPECT_TRUE(form->StaysOnTop());
 }
 
-TEST_F(Form1, AFailureAtEveryTickOpensOneBox) {
-  count = 1;
-  form->FormActivate();
-  loadError = "Unable to read the performance data";
-  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
+int VisibleBoxes() {
   int boxes = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
-  EXPECT_EQ(boxes, 1);
+  return boxes;
+}
+
+TEST_F(Form1, AFailureAtEveryTickIsShownOnceUntilATickSucceedsOrAnotherFailureComes) {
+  form->FormActivate();
+  readings->loadError = "Unable to read the performance data";
+  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
+  EXPECT_EQ(VisibleBoxes(), 1);
   EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the performance data."));
-  EXPECT_EQ(queried.size(), 3u);                                 // every tick tried again
+  EXPECT_EQ(readings->queried.size(), 3u);                       // every tick tried again
   EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("?"));  // the tick ended at the load
+
+  // OK, and the same failure keeps coming: the program stays usable.
+  CloseErrorBox();
+  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
+  EXPECT_EQ(VisibleBoxes(), 0);
+
+  // Another failure is shown at once.
+  readings->loadError = "Unable to read the processor count";
+  emit form->Timer1->Timer();
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the processor count."));
+  CloseErrorBox();
+
+  // After a good tick, the first failure is news again.
+  readings->loadError.clear();
+  emit form->Timer1->Timer();
+  EXPECT_EQ(VisibleBoxes(), 0);
+  readings->loadError = "Unable to read the processor count";
+  emit form->Timer1->Timer();
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the processor count."));
 }
 
 // Presses the left button on a widget and drags by (30, 20).

@@ -7,13 +7,14 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/widgets/TaskbarButton.h"
 
 namespace zelvo::test {
 namespace {
 
 TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
   TForm1 form1;
-  TForm2 form2(&form1);
+  TForm2& form2 = *form1.Form2;
   const struct {
     const char* name;
     QPoint at;
@@ -69,11 +70,14 @@ TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
   EXPECT_FALSE(form2.windowFlags().testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(form2.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(form2.isVisible());
+  EXPECT_FALSE(form2.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(form2.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(KeptOffTaskbar(form2));
 }
 
 TEST(Form2, ControlsStartWithTheirDesignValues) {
   TForm1 form1;
-  TForm2 form2(&form1);
+  TForm2& form2 = *form1.Form2;
   EXPECT_EQ(form2.SpinEdit1->Value(), 100);
   EXPECT_TRUE(form2.CheckBox2->isChecked());
   EXPECT_TRUE(form2.CheckBox3->isChecked());

@@ -17,7 +17,6 @@
 #include "Form1Fixture.h"
 #include "QtTestApp.h"
 #include "app/ErrorReport.h"
-#include "app/MonitorSources.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "cpuload/SamplerMachine.h"
@@ -86,25 +85,21 @@ class MonitorFixture : public ::testing::Test {
       sampler_->Registry().PushBlock(zelvo::testing::ProcessorBlock(time, idle));
     }
 
-    form1 = std::make_unique<TForm1>(Make<IWorkArea, TFixedWorkArea>(QRect(0, 0, 1024, 738)));
-    form2 = std::make_unique<TForm2>(form1.get());
+    form1 = std::make_unique<TForm1>(MakeLibraryReadings(), Make<IWorkArea, TFixedWorkArea>(QRect(0, 0, 1024, 738)));
+    form2 = form1->Form2;
     form1->DataDirectory = data.Path();
-    ConnectMonitorSources(*form1, *form2);
   }
 
   void TearDown() override {
     if (QMessageBox* box = OpenErrorBox()) box->close();
     Flush();
-    form2.reset();
+    form2 = nullptr;
     form1.reset();
     Flush();
   }
 
   // Kilobytes, as the system-information part reports them.
-  void SetMemory(std::uint64_t totalKb, std::uint64_t availKb) {
-    host_->memory.TotalPhys = totalKb * 1024;
-    host_->memory.AvailPhys = availKb * 1024;
-  }
+  void SetMemory(std::uint64_t totalKb, std::uint64_t availKb) { desktop_.SetMemory(totalKb, availKb); }
 
   void Activate() {
     QEvent activate(QEvent::WindowActivate);
@@ -120,13 +115,10 @@ class MonitorFixture : public ::testing::Test {
 
   TempFolder data;
   std::unique_ptr<TForm1> form1;
-  std::unique_ptr<TForm2> form2;
+  TForm2* form2 = nullptr;  // the main window's
 
  private:
-  TempFolder hiveFolder_;
-  platform::ScopedService<platform::IUserHive> hive_{platform::MakeFolderUserHive(hiveFolder_.Path())};
-  Ref<zelvo::testing::TFakeSystemHost> host_{new zelvo::testing::TFakeSystemHost};
-  platform::ScopedService<platform::ISystemHost> hostSlot_{host_};
+  FakeDesktop desktop_;
   std::optional<zelvo::testing::SamplerMachine> sampler_;
   std::optional<zelvo::testing::MachineScope> machine_;
 };

@@ -1,9 +1,11 @@
 // The main window on a simulated machine: what activation reads from the library and the files,
 // and what the ticks show.
 
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+
 #include <filesystem>
 
 #include "MonitorFixture.h"
@@ -172,6 +174,42 @@ TEST_F(Monitor, ASavedFileSetsBothWindows) {
   EXPECT_EQ(form1->TextTrayIcon1->FontColor(), 255);
   EXPECT_TRUE(form2->RadioButton2->isChecked());
   EXPECT_TRUE(form1->Timer1->Enabled());
+}
+
+// The start folder deleted under the program: the error is shown once, the design settings stay,
+// no file is read or written (least of all in "/"), and Exit still ends the program.
+TEST_F(Monitor, WithoutAStartFolderTheProgramRunsOnTheDesignSettings) {
+  for (const char* name : {"/settings.ini", "/position.ini"})
+    ASSERT_FALSE(std::filesystem::exists(name)) << name << " is in the way of this test";
+  Start(1, {{25}, {50}});
+  WriteWholeFile(DataFile("settings.ini"), "2500\r\n");  // would stop the activation if it were read
+  const std::filesystem::path back = std::filesystem::current_path();
+  {
+    TempFolder start;
+    ASSERT_EQ(::chdir(start.Path().c_str()), 0);
+    ASSERT_EQ(::rmdir(start.Path().c_str()), 0);
+    RunGuarded([&] { form1->FormCreate(); });  // as the window's construction runs it
+  }
+  std::filesystem::current_path(back);
+  EXPECT_TRUE(form1->DataDirectory.empty());
+  EXPECT_EQ(ErrorBoxText(), QStringLiteral("The start folder cannot be found (No such file or directory): the "
+                                           "settings are neither read nor saved."));
+  OpenErrorBox()->close();
+  Flush();
+
+  int closed = 0;
+  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  form1->show();
+  Activate();
+  Flush();
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  EXPECT_EQ(form1->Timer1->Interval(), 500u);  // the design interval: nothing was read
+  EXPECT_TRUE(form1->Timer1->Enabled());
+  form1->Exit1->trigger();
+  Flush();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  for (const char* name : {"/settings.ini", "/position.ini"}) EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
 TEST_F(Monitor, AFailingSampleAtEveryTickOpensOneBox) {

@@ -70,6 +70,20 @@ class SettingsDialog : public MonitorFixture {
   }
 };
 
+TEST_F(SettingsDialog, ShowsNormalEvenAfterAWindowManagerMinimisedIt) {
+  // Minimised while open: it comes back by itself; left minimised while closed: it opens normal.
+  form2->setWindowState(Qt::WindowMinimized);
+  Qt::WindowStates shownWith = Qt::WindowMinimized;
+  OpenSettings([&](TForm2* dialog) {
+    shownWith = dialog->windowState();
+    dialog->setWindowState(Qt::WindowMaximized);
+    Flush();
+    EXPECT_FALSE(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    dialog->Button4->click();
+  });
+  EXPECT_FALSE(shownWith & Qt::WindowMinimized);
+}
+
 TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
   const QColor red(255, 0, 0);
   const TColor redValue = 0x0000FF;  // 0x00BBGGRR

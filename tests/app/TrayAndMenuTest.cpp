@@ -123,9 +123,12 @@ TEST_F(TrayAndMenu, ExitWritesThePositionAndCloses) {
   EXPECT_EQ(OpenErrorBox(), nullptr);
 }
 
-TEST_F(TrayAndMenu, AFailedPositionWriteKeepsTheProgramRunning) {
+// Exit always ends the program: a position that cannot be written is reported once, the window
+// closes when the report does, and no file is touched.
+TEST_F(TrayAndMenu, AFailedPositionWriteIsReportedAndExitStillEnds) {
   int closed = 0;
   QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  zelvo::testing::WriteWholeFile(DataFile("settings.ini"), "old settings");
   form1->move(123, 45);
   ::chmod(data.Path().c_str(), 0555);
   {
@@ -134,18 +137,16 @@ TEST_F(TrayAndMenu, AFailedPositionWriteKeepsTheProgramRunning) {
     form1->Exit1->trigger();
   }
   EXPECT_EQ(ErrorBoxText(), QStringLiteral("File access denied."));
-  EXPECT_TRUE(form1->isVisible());
-  EXPECT_EQ(closed, 0);
-  EXPECT_TRUE(data.Names().empty());
+  EXPECT_EQ(closed, 0);  // not before the user has read the report
 
-  // Once the folder is writable again, a later Exit succeeds.
   OpenErrorBox()->close();
   Flush();
-  ::chmod(data.Path().c_str(), 0755);
-  form1->Exit1->trigger();
-  EXPECT_EQ(ReadWholeFile(DataFile("position.ini")), "45\r\n123\r\n");
-  EXPECT_FALSE(form1->isVisible());
   EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(form1->isVisible());
+  EXPECT_EQ(OpenErrorBox(), nullptr);
+  ::chmod(data.Path().c_str(), 0755);
+  EXPECT_EQ(data.Names(), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(ReadWholeFile(DataFile("settings.ini")), "old settings");
 }
 
 // While a modal box is open the timer, the tray click and the menu go on.

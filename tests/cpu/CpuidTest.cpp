@@ -4,6 +4,7 @@
 #include "support/Machines.h"
 
 using namespace kelcpu;
+using zelvo::platform::CpuSet;
 using zelvo::testing::CpuidTable;
 using zelvo::testing::MachineScope;
 using zelvo::testing::VendorLeaf;
@@ -24,24 +25,25 @@ CpuidTable Processor(uint32_t maxStandard, uint32_t leaf1Eax, uint32_t maxExtend
 
 TEST(Cpuid, QueryForProcessorOneReadsProcessorOne) {
   MachineScope machine({Processor(2, 0x671, 0x80000004u), Processor(2, 0x672, 0x80000004u)});
-  const uint64_t before = machine.Cpus().AffinityMask();
+  const CpuSet before = machine.Cpus().Affinity();
 
   EXPECT_EQ(Cpuid(0, 1)->Eax()->Value(), 0x671u);
   EXPECT_EQ(Cpuid(1, 1)->Eax()->Value(), 0x672u);
-  EXPECT_EQ(machine.Cpus().AffinityMask(), before);
+  EXPECT_EQ(machine.Cpus().Affinity(), before);
 
   // Pinning nests: pin, pin again to ask for the maximum, the inner release puts back the outer
-  // pinning, the outer one the mask from before.
-  const std::vector<uint64_t> expected = {0b01, 0b01, 0b01, 0b11, 0b10, 0b10, 0b10, 0b11};
-  EXPECT_EQ(machine.Cpus().MaskHistory(), expected);
+  // pinning, the outer one the set from before.
+  const CpuSet zero = CpuSet::Of(0), one = CpuSet::Of(1), both = CpuSet::Range(0, 1);
+  const std::vector<CpuSet> expected = {zero, zero, zero, both, one, one, one, both};
+  EXPECT_EQ(machine.Cpus().AffinityHistory(), expected);
   EXPECT_EQ(machine.Cpus().Yields(), 4u);
 }
 
 TEST(Cpuid, IndexBeyondTheLastProcessorPinsProcessorZero) {
   MachineScope machine({Processor(2, 0x671, 0), Processor(2, 0x672, 0)});
   EXPECT_EQ(Cpuid(2, 1)->Eax()->Value(), 0x671u);
-  EXPECT_EQ(Cpuid(255, 1)->Eax()->Value(), 0x671u);  // 32 and above: not pinned at all
-  EXPECT_EQ(machine.Cpus().AffinityMask(), 0b11u);
+  EXPECT_EQ(Cpuid(255, 1)->Eax()->Value(), 0x671u);
+  EXPECT_EQ(machine.Cpus().Affinity(), CpuSet::Range(0, 1));
 }
 
 TEST(Cpuid, OneProcessorMakesNoAffinityCallAndNoYield) {
@@ -75,8 +77,10 @@ TEST(Cpuid, LeafAvailability) {
       {"standard leaf above the maximum reads zeros", 1, 0, 2, false, 0},
       {"extended maximum exactly 0x80000004", 2, 0x80000004u, 0x80000004u, true, 0x44444444u},
       {"one beyond the extended maximum", 2, 0x80000004u, 0x80000005u, false, 0},
-      {"0x80000009 is a standard leaf", 2, 0x80000008u, 0x80000009u, false, 0},
-      {"0x80000009 below a huge standard maximum", 0x80000009u, 0, 0x80000009u, true, 0x99999999u},
+      {"0x80000009 is an extended leaf beyond an extended maximum of 0x80000008", 2, 0x80000008u, 0x80000009u, false,
+       0},
+      {"0x80000009 within the extended maximum", 2, 0x8000001Du, 0x80000009u, true, 0x99999999u},
+      {"0x80000009 is not measured against the standard maximum", 0x80000009u, 0, 0x80000009u, false, 0},
   };
   for (const LeafCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@ constexpr std::string_view kAmd = "AuthenticAMD";
 constexpr std::string_view kCyrix = "CyrixInstead";
 constexpr std::string_view kTransmeta = "GenuineTMx86";
 constexpr std::string_view kHygon = "HygonGenuine";
+constexpr std::string_view kUnknown = "AnUnknownCpu";
 
 // A processor with leaf 1 (signature, EBX, ECX, EDX) and, when maxExtended is at least
 // 0x80000000, an extended range up to it.
@@ -51,7 +52,8 @@ TEST(FeatureSets, CountsFollowTheVendorsStyleAndTheLeavesOffered) {
 
   const CountCase cases[] = {
       {"intel, style 1", Processor(kIntel, 0x00000F29, 0x80000004u), 30, 3, 19, 0, true, false},
-      {"unknown vendor, style 0", Processor(kHygon, 0x00900F01, 0x80000008u), 30, 3, 19, 0, true, true},
+      {"unknown vendor, style 0", Processor(kUnknown, 0x00900F01, 0x80000008u), 30, 3, 19, 0, true, true},
+      {"hygon, AMD's style", Processor(kHygon, 0x00900F01, 0x80000008u), 30, 3, 24, 6, true, true},
       {"amd, style 2", Processor(kAmd, 0x00000680, 0x80000008u), 30, 3, 24, 6, true, true},
       {"amd without leaf 0x80000007", Processor(kAmd, 0x00000680, 0x80000006u), 30, 3, 24, 0, true, false},
       {"transmeta, style 2", Processor(kTransmeta, 0x00000543, 0x80000007u), 30, 3, 24, 6, true, true},
@@ -149,7 +151,7 @@ TEST(FeatureSets, BitsAndNamesWithoutARowGiveTheUnknownFeature) {
       {"standard-extended bit 0", f->StandardExtended()->ByBit(0)},
       {"power management on intel", f->PowerManagement()->ByBit(0)},
       {"intel has no mp", f->Extended()->ByName("MP")},
-      {"name nobody carries", f->ByName("SSE3")},
+      {"name nobody carries", f->ByName("SSE5")},
       {"empty name", f->ByName("")},
       {"empty name in a set", f->Standard()->ByName("")},
       {"tm searches set 4 only", f->ByName("TM")},
@@ -234,27 +236,50 @@ TEST(FeatureSets, ASetWhoseLeafIsMissingStillNamesItsBitsButNoneIsPresent) {
   EXPECT_FALSE(f->PowerManagement()->ByBit(4)->Present()->Value());
 }
 
-// Leaf 1 with the hyper-threading bit (28) and a logical count in EBX bits 23-16.
-CpuidTable Threads(bool htt, uint32_t logical) {
-  return Processor(kIntel, 0x00000F29, 0, htt ? (1u << 28) : 0, 0, logical << 16 | 0x0800);
+// Leaf 1 with the hyper-threading bit (28), the most addressable logical processors in EBX bits
+// 23-16 and the APIC id in bits 31-24.
+CpuidTable Threads(bool htt, uint32_t logical, uint32_t apicId = 0) {
+  return Processor(kIntel, 0x00000F29, 0, htt ? (1u << 28) : 0, 0, apicId << 24 | logical << 16 | 0x0800);
 }
 
-TEST(LogicalProcessors, EachProcessorCountsItsSiblingsOrOne) {
+// Leaf 0xB: an SMT level and a core level, with the x2APIC id.
+CpuidTable IntelLeafB(uint32_t threads, uint32_t logical, uint32_t coreShift, uint32_t x2apic) {
+  CpuidTable t = Processor(kIntel, 0x00050654, 0, 1u << 28, 0, 254u << 16 | 0x0800);
+  t[0] = VendorLeaf(0xB, kIntel);
+  t[{0xB, 0}] = {1, threads, 0x100, x2apic};
+  t[{0xB, 1}] = {coreShift, logical, 0x201, x2apic};
+  t[{0xB, 2}] = {0, 0, 2, x2apic};
+  return t;
+}
+
+// The AMD machine: leaf 1 claims 254 per package, leaf 0x80000008 one core per package.
+CpuidTable AmdOneCore(uint32_t apicId) {
+  CpuidTable t = Processor(kAmd, 0x00B40F40, 0x80000008u, 1u << 28, 0, apicId << 24 | 254u << 16 | 0x0800);
+  t[0x80000008u] = {0x3030, 0, 0x0000, 0};
+  return t;
+}
+
+TEST(LogicalProcessors, EachPackageCountsOnce) {
   struct {
     const char* label;
     std::vector<CpuidTable> cpus;
-    uint32_t logical;
+    uint32_t logical, packages;
   } const cases[] = {
-      {"one processor without htt", {Threads(false, 2)}, 1},
-      {"two processors with htt and two each", {Threads(true, 2), Threads(true, 2)}, 4},
-      {"htt reporting zero adds zero", {Threads(true, 0)}, 0},
-      {"each processor answers for itself", {Threads(true, 2), Threads(false, 2)}, 3},
-      {"two without htt", {Threads(false, 0), Threads(false, 0)}, 2},
+      {"one processor without htt", {Threads(false, 2)}, 1, 1},
+      {"a Pentium 4 with Hyper-Threading seen as two processors", {Threads(true, 2, 0), Threads(true, 2, 1)}, 2, 1},
+      {"two such packages", {Threads(true, 2, 0), Threads(true, 2, 2)}, 4, 2},
+      {"htt reporting zero counts the processor itself", {Threads(true, 0)}, 1, 1},
+      {"a processor without htt is a package of its own", {Threads(true, 2), Threads(false, 2)}, 3, 2},
+      {"two without htt and no APIC ids", {Threads(false, 0), Threads(false, 0)}, 2, 2},
+      {"leaf 0xB: two cores of one thread in one package", {IntelLeafB(1, 2, 5, 0), IntelLeafB(1, 2, 5, 1)}, 2, 1},
+      {"leaf 0xB: the package shift tells packages apart", {IntelLeafB(2, 8, 3, 0), IntelLeafB(2, 8, 3, 8)}, 16, 2},
+      {"AMD: one core a package, APIC ids 0x77 and 0x79", {AmdOneCore(0x77), AmdOneCore(0x79)}, 2, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     MachineScope machine(c.cpus);
     EXPECT_EQ(KelCpuInstance().ProcessorCount()->Logical()->Value(), c.logical);
+    EXPECT_EQ(KelCpuInstance().ProcessorCount()->Packages()->Value(), c.packages);
   }
 }
 

@@ -131,6 +131,16 @@ TEST_F(SpeedMeasurement, MeasuredAndNormalisedSpeed) {
   }
 }
 
+// A replay clock as the report tool makes it: a rating on a table edge must not flicker between
+// runs, so N MHz measures N every time.
+TEST_F(SpeedMeasurement, AReplayedClockMeasuresExactlyItsSpeed) {
+  for (int run = 0; run < 5; ++run) {
+    SCOPED_TRACE(run);
+    ScopedService<IClock> slot(Make<IClock, TSimulatedClock>(1467));
+    EXPECT_EQ(KelCpuInstance().Processor(0)->Speed()->MeasuredSpeed()->Value(), 1467u);
+  }
+}
+
 TEST_F(SpeedMeasurement, EachCallMeasuresAnew) {
   Ref<TSimulatedClock> clock(new TSimulatedClock(1997, SimulatedTime::Stepped));
   ScopedService<IClock> slot(clock);

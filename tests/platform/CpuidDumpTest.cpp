@@ -1,15 +1,23 @@
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/simulated/CpuidDump.h"
+#if defined(__linux__)
+#include "support/NonRegularFiles.h"
+#endif
 
 using namespace zelvo::platform;
 
 namespace {
 
-TEST(CpuidDump, ReadsHeadedTablesCommentsAndFirstSubleaf) {
+TEST(CpuidDump, ReadsHeadedTablesCommentsAndSubleafs) {
   const auto tables = ParseCpuidDump(
       "------[ Logical CPU #0 ]------\n"
       "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69 [GenuineIntel]\n"
@@ -21,8 +29,38 @@ TEST(CpuidDump, ReadsHeadedTablesCommentsAndFirstSubleaf) {
       "two.txt");
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(tables[0].at(0).Ebx, 0x756E6547u);
-  EXPECT_EQ(tables[0].at(0xB).Eax, 1u);  // the first line of a leaf counts
+  EXPECT_EQ(tables[0].at(0xB).Eax, 1u);
+  EXPECT_EQ(tables[0].at({0xB, 1}).Eax, 7u);
   EXPECT_EQ(tables[1].at(0).Eax, 2u);
+}
+
+TEST(CpuidDump, SubleafsByCommentByRepetitionAndFirstLineKept) {
+  const auto tables = ParseCpuidDump(
+      "CPUID 0000000D: 00000207-00000340-00000380-00000000 [SL 00] [x87]\n"
+      "CPUID 0000000D: 00000040-00000340-00000000-00000000 [SL 09] [PKRU]\n"
+      "CPUID 00000004: 04000121-01C0003F-0000003F-00000000\n"
+      "CPUID 00000004: 04000122-01C0003F-0000003F-00000000\n"
+      "CPUID 00000004: 04000143-03C0003F-000003FF-00000000\n"
+      "CPUID 00000001: 00000001-00000000-00000000-00000000\n"
+      "CPUID 00000004: 11111111-00000000-00000000-00000000\n",
+      "sl.txt");
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].at({0xD, 9}).Eax, 0x40u);  // hexadecimal, not a count of lines
+  EXPECT_EQ(tables[0].count({0xD, 1}), 0u);
+  EXPECT_EQ(tables[0].at({4, 0}).Eax, 0x04000121u);
+  EXPECT_EQ(tables[0].at({4, 2}).Eax, 0x04000143u);
+  EXPECT_EQ(tables[0].count({4, 3}), 0u);  // leaf 4 standing again later keeps its first lines
+}
+
+TEST(CpuidDump, ReplaysSubleafsAndOldDumpsAlike) {
+  TSimulatedCpus cpus(
+      ParseCpuidDump("CPUID 00000004: 00000001-00000002-00000003-00000004\n"
+                     "CPUID 00000004: 00000005-00000006-00000007-00000008\n"
+                     "CPUID 00000001: 0000066A-00000000-00000000-0183F9FF\n",
+                     "replay.txt"));
+  EXPECT_EQ(cpus.Cpuid(4, 1).Eax, 5u);
+  EXPECT_EQ(cpus.Cpuid(4, 2), CpuidRegisters{});  // beyond the listed subleafs: zeros
+  EXPECT_EQ(cpus.Cpuid(1, 0).Eax, 0x66Au);
 }
 
 TEST(CpuidDump, NoHeaderIsOneProcessor) {
@@ -41,7 +79,8 @@ TEST(CpuidDump, ReadsTheRawOutputOfCpuid) {
       "   0x80000000 0x00: eax=0x80000008 ebx=0x00000000 ecx=0x00000000 edx=0x00000000\n",
       "raw.txt");
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0].at(4).Eax, 0x04000121u);  // sub-leaf 0
+  EXPECT_EQ(tables[0].at(4).Eax, 0x04000121u);
+  EXPECT_EQ(tables[0].at({4, 1}).Ebx, 0x03c0003fu);
   EXPECT_EQ(tables[1].at(0x80000000u).Eax, 0x80000008u);
 }
 
@@ -65,6 +104,9 @@ TEST(CpuidDump, ErrorsNameTheFileAndLine) {
       {"------[ Logical CPU #x ]------\n", 1, "bad.txt:1: malformed processor header"},
       {"------[ Logical CPU #0 ]------\n------[ Logical CPU #1 ]------\nCPUID 00000000: 00000001-0-0-0\n", 3,
        "bad.txt:3: malformed leaf line"},
+      {"CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\nCPUID 0000000B: 1-2-3-4\n", 2,
+       "bad.txt:2: malformed leaf line"},
+      {"CPUID 0000000B: 00000001-00000002-00000100-00000000 [SL xy]\n", 1, "bad.txt:1: malformed subleaf comment"},
   };
   for (const BadDump& c : cases) {
     SCOPED_TRACE(c.text);
@@ -108,16 +150,72 @@ TEST(CpuidDump, MissingFileNamesIt) {
   }
 }
 
+#if defined(__linux__)
+// Linux only: the FIFO and the link to a device are made with POSIX calls.
+// A dump that is no regular file is refused at once, by name, instead of blocking or reading on.
+TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("zelvo-dump-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  for (const auto& c : zelvo::testing::kNonRegularFiles) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder + "/dump.txt";
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(c.make(path));
+    try {
+      ReadCpuidDump(path);
+      ADD_FAILURE() << "not refused";
+    } catch (const CpuidDumpError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+#endif
+
 TEST(CpuidDump, WrittenDumpReadsBack) {
   std::vector<CpuidTable> tables(2);
   tables[0][0] = {1, 0x756E6547, 0x6C65746E, 0x49656E69};
   tables[0][0x80000000u] = {0x80000004u, 0, 0, 0};
   tables[1][0] = {1, 2, 3, 0xFFFFFFFFu};
+  tables[1][{4, 0}] = {0x121, 0, 0, 0};
+  tables[1][{4, 1}] = {0x122, 0, 0, 0};
+  tables[1][{0xD, 9}] = {0x40, 0, 0, 0};
   std::ostringstream out;
   WriteCpuidDump(out, tables);
+  EXPECT_NE(out.str().find("CPUID 00000004: 00000122-00000000-00000000-00000000 [SL 01]"), std::string::npos);
+  EXPECT_NE(out.str().find("CPUID 0000000D: 00000040-00000000-00000000-00000000 [SL 09]"), std::string::npos);
   EXPECT_EQ(out.str().substr(0, 31 + 51),
             "------[ Logical CPU #0 ]------\nCPUID 00000000: 00000001-756E6547-6C65746E-49656E69");
   EXPECT_EQ(ParseCpuidDump(out.str(), "round.txt"), tables);
+}
+
+// A host whose leaf 4 lists two caches and whose leaf 0xD answers only subleafs 0 and 2.
+class TSubleafHost final : public zelvo::TInterfacedObject<ICpuHost> {
+ public:
+  CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
+    if (leaf == 0) return {0xD, 0, 0, 0};
+    if (leaf == 4) return subleaf < 2 ? CpuidRegisters{0x121 + subleaf, 0, 0, 0} : CpuidRegisters{};
+    if (leaf == 0xD) return subleaf == 0 || subleaf == 2 ? CpuidRegisters{7, subleaf, 0, 0} : CpuidRegisters{};
+    if (leaf == 0x80000000u) return {0x80000000u, 0, 0, 0};
+    return {leaf, 0, 0, 0};
+  }
+  uint32_t ProcessorCount() override { return 1; }
+  uint32_t ProcessorNumber(uint32_t index) override { return index; }
+  zelvo::platform::CpuSet Affinity() override { return zelvo::platform::CpuSet::Of(0); }
+  uint32_t CurrentProcessor() const override { return 0; }
+  AffinitySetter LookupAffinitySetter(std::string_view, std::string_view) override { return {}; }
+  void YieldTimeSlice() override {}
+};
+
+TEST(CpuidDump, CaptureKeepsTheSubleafsOfTheLeavesThatHaveThem) {
+  TSubleafHost host;
+  const std::vector<CpuidTable> tables = CaptureCpuidTables(host);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].at({4, 1}).Eax, 0x122u);
+  EXPECT_EQ(tables[0].count({4, 2}), 0u);  // type 0 ends the list
+  EXPECT_EQ(tables[0].at({0xD, 2}).Ebx, 2u);
+  EXPECT_EQ(tables[0].count({0xD, 1}), 0u);  // sparse: only those that answer
+  EXPECT_EQ(tables[0].count({1, 1}), 0u);    // a leaf without subleafs
 }
 
 TEST(CpuidDump, EveryReferenceDumpReads) {
@@ -141,8 +239,8 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
     machine[p][0x80000000u] = {0x80000001u, 0, 0, 0};
     machine[p][0x80000001u] = {0, 0, 0, p};
   }
-  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine);
-  host->SetAffinityMaskDirectly(0b110);  // on processor 1
+  zelvo::platform::CpuSet start = zelvo::platform::CpuSet::Range(1, 2);  // on processor 1
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine, true, zelvo::platform::CpuLayout{{}, start});
   const auto tables = CaptureCpuidTables(*host);
   ASSERT_EQ(tables.size(), 3u);
   for (uint32_t p = 0; p < 3; ++p) {
@@ -150,8 +248,37 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
     expected.erase(3);
     EXPECT_EQ(tables[p], expected) << "processor " << p;
   }
-  EXPECT_EQ(host->MaskHistory(), (std::vector<uint64_t>{0b010, 0b001, 0b100, 0b110}));
-  EXPECT_EQ(host->AffinityMask(), 0b110u);
+  using zelvo::platform::CpuSet;
+  EXPECT_EQ(host->AffinityHistory(), (std::vector<CpuSet>{CpuSet::Of(1), CpuSet::Of(0), CpuSet::Of(2), start}));
+  EXPECT_EQ(host->Affinity(), start);
+}
+
+// A sparse leaf is read where its bitmap names a subleaf, and nowhere else: leaf 0xD names its
+// state components in subleaf 0 (EAX:EDX) and subleaf 1 (ECX:EDX), leaf 0x10 its resources in
+// subleaf 0 EBX; a leaf without subleafs costs one CPUID.
+TEST(CpuidCapture, ReadsTheSubleafsASparseLeafNames) {
+  CpuidTable t;
+  t[0] = {0x10, 0, 0, 0};
+  t[{0xD, 0}] = {0b100, 0, 0, 1};      // components 2 and 32
+  t[{0xD, 1}] = {0xF, 0, 1u << 8, 0};  // supervisor component 8
+  t[{0xD, 2}] = {0x100, 0x240, 0, 0};
+  t[{0xD, 5}] = {0x40, 0x340, 0, 0};  // answers, but not named
+  t[{0xD, 8}] = {0x80, 0, 1, 0};
+  t[{0xD, 32}] = {0x20, 0, 0, 0};
+  t[{0x10, 0}] = {0, 0b10, 0, 0};  // resource 1
+  t[{0x10, 1}] = {0xA, 0xFF, 0, 0xF};
+  t[0x80000000u] = {0x80000000u, 0, 0, 0};
+  auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(std::vector<CpuidTable>{t});
+  const auto tables = CaptureCpuidTables(*host);
+  ASSERT_EQ(tables.size(), 1u);
+  CpuidTable expected = t;
+  expected.erase({0xD, 5});
+  for (uint32_t leaf = 1; leaf <= 0x10; ++leaf)
+    if (leaf != 0xD && leaf != 0x10) expected[leaf] = {};
+  EXPECT_EQ(tables[0], expected);
+  // Three range bases; leaves 0 to 0x10 and 0x80000000; subleafs 1, 2, 8 and 32 of 0xD and 1 of
+  // 0x10; subleaf 1 of 4 and of 0xB, whose lists end there. Every subleaf of 0xD would be 63 more.
+  EXPECT_EQ(host->CpuidCalls(), 3u + 18u + 5u + 2u);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ const std::vector<SettingsCase> kSettingsCases = {
     {"BadColourKeepsEarlierLines", Lines(DesignWith(7, "red")), Design(), 6, "'red' is not a valid integer value"},
     {"HexColour",
      Lines(DesignWith(8, "$00FF00")),
-     Design([](MonitorSettings& s) { s.GaugeBackColor = Color::Rgb(0, 0xFF, 0); }),
+     Design([](MonitorSettings& s) { s.GaugeBackColor = Rgb(0, 0xFF, 0); }),
      11,
      {}},
     {"NulInIntegerLine", Lines(DesignWith(5, std::string("0\0", 2))), Design(), 4,
@@ -216,7 +216,7 @@ TEST_P(SettingsRead, BadPositionFileLeavesSettingsUnread) {
   Put("settings.ini", Lines(kDesignLines));
   std::vector<int32_t> position;
   int settingLines = 0;
-  EXPECT_THROW(LoadPositionAndSettings(
+  EXPECT_THROW(ReadPositionAndSettingsFiles(
                    folder_.Path(), [&](int, int32_t v) { position.push_back(v); },
                    [&](int, const SettingValue&) { ++settingLines; }),
                SettingsFileError);
@@ -227,7 +227,7 @@ TEST_P(SettingsRead, BadPositionFileLeavesSettingsUnread) {
 TEST_P(SettingsRead, MissingPositionFileStillReadsSettings) {
   Put("settings.ini", Lines(kDesignLines));
   int positionLines = 0, settingLines = 0;
-  LoadPositionAndSettings(
+  ReadPositionAndSettingsFiles(
       folder_.Path(), [&](int, int32_t) { ++positionLines; }, [&](int, const SettingValue&) { ++settingLines; });
   EXPECT_EQ(positionLines, 0);
   EXPECT_EQ(settingLines, 11);

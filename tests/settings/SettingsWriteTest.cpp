@@ -5,12 +5,17 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/settings/SettingsFiles.h"
 #include "platform/simulated/SimulatedFileSystem.h"
@@ -44,7 +49,7 @@ TEST(SettingsWrite, WritesEveryLineWithCarriageReturnAndLineFeed) {
   changed.RefreshInterval = 2500;
   changed.StayOnTop = true;
   changed.ShowBevels = false;
-  changed.TextColor = Color::Rgb(1, 2, 3);
+  changed.TextColor = Rgb(1, 2, 3);
   changed.TrayClickAction = TrayAction::ToggleWindow;
   EXPECT_EQ(FormatSettingsFile(changed),
             "2500\r\n1\r\n0\r\n1\r\n197121\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n16777215\r\n2\r\n");
@@ -60,7 +65,7 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
 #endif
 
   MonitorSettings written = kDesignTimeSettings;
-  written.GaugeProgressColor = Color::Rgb(0, 128, 255);
+  written.GaugeProgressColor = Rgb(0, 128, 255);
   written.TrayClickAction = TrayAction::ToggleWindow;
   WriteSettingsFile(path, written);
 
@@ -81,14 +86,78 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
 }
 
 #if defined(__linux__)
-// Linux only: links, file modes, an unprivileged user and a file-size limit.
+// Linux only: links, processes that are gone, file modes, an unprivileged user and a file-size limit.
+
+// A link stays a link, and the file it names gets the text: absolute or relative, through a chain
+// of links, and when the file it names does not exist yet.
 TEST(SettingsWrite, ThroughALinkChangesTheLinkedFile) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it names
+    bool oldFile;
+  } cases[] = {
+      {"absolute link", {{"settings.ini", "@/real.ini"}}, true},
+      {"relative link", {{"settings.ini", "sub/real.ini"}}, true},
+      {"chain of links", {{"settings.ini", "middle.ini"}, {"middle.ini", "sub/real.ini"}}, true},
+      {"link to a file not made yet", {{"settings.ini", "sub/real.ini"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.File("sub"));
+    const std::string real =
+        c.links.back().second.starts_with('@') ? folder.File("real.ini") : folder.File("sub/real.ini");
+    if (c.oldFile) testing::WriteWholeFile(real, "old");
+    for (const auto& [link, target] : c.links)
+      std::filesystem::create_symlink(target.starts_with('@') ? folder.Path() + target.substr(1) : target,
+                                      folder.File(link));
+    WriteSettingsFile(folder.File("settings.ini"), kDesignTimeSettings);
+    for (const auto& [link, target] : c.links) EXPECT_TRUE(std::filesystem::is_symlink(folder.File(link))) << link;
+    EXPECT_EQ(testing::ReadWholeFile(real), kDesignFile);
+  }
+}
+
+// A save killed half way leaves its temporary; the next save of the file removes those of
+// processes that are gone, and leaves a running process's and other files' alone.
+TEST(SettingsWrite, RemovesTheTemporariesOfDeadSaves) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string alive = std::to_string(::getpid());
+
   testing::TempFolder folder;
-  testing::WriteWholeFile(folder.File("real.ini"), "old");
-  std::filesystem::create_symlink(folder.File("real.ini"), folder.File("settings.ini"));
+  for (const std::string& name :
+       {".settings.ini." + dead + ".0.tmp", ".settings.ini." + dead + ".7.tmp", ".settings.ini." + alive + ".3.tmp",
+        ".position.ini." + dead + ".0.tmp", ".settings.ini." + dead + ".tmp", "settings.ini." + dead + ".0.tmp"})
+    testing::WriteWholeFile(folder.File(name), "left over");
   WriteSettingsFile(folder.File("settings.ini"), kDesignTimeSettings);
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("settings.ini")));
-  EXPECT_EQ(testing::ReadWholeFile(folder.File("real.ini")), kDesignFile);
+
+  std::vector<std::string> names = folder.Names();
+  std::sort(names.begin(), names.end());
+  const std::vector<std::string> kept = {".position.ini." + dead + ".0.tmp", ".settings.ini." + alive + ".3.tmp",
+                                         ".settings.ini." + dead + ".tmp", "settings.ini",
+                                         "settings.ini." + dead + ".0.tmp"};
+  EXPECT_EQ(names, kept);
+}
+
+// A file the user may write, in a folder the user may not: written in place, as it always could be.
+TEST(SettingsWrite, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+  testing::TempFolder root;
+  const std::string folder = root.File("data");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/settings.ini";
+  testing::WriteWholeFile(path, std::string(5000, 'x'));
+  ::chmod(path.c_str(), 0666);
+  ::chmod(folder.c_str(), 0555);
+  {
+    testing::ScopedUnprivileged user;
+    ASSERT_TRUE(user.Effective()) << "running as root and cannot switch to an unprivileged user";
+    WriteSettingsFile(path, kDesignTimeSettings);
+  }
+  EXPECT_EQ(testing::ReadWholeFile(path), kDesignFile);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 // A folder or file the user may not write: the old file stays, and the user reads the access text.
@@ -100,7 +169,7 @@ struct ReadOnlyCase {
 
 TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
   const ReadOnlyCase cases[] = {
-      {"ReadOnlyFolder", 0555, 0644},
+      {"ReadOnlyFolderAndFile", 0555, 0444},
       {"ReadOnlyFile", 0777, 0444},
   };
   for (const ReadOnlyCase& c : cases) {

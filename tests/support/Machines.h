@@ -18,8 +18,9 @@ using platform::TSimulatedCpus;
 // affinity setter up again on the way in and on the way out.
 class MachineScope {
  public:
-  explicit MachineScope(std::vector<CpuidTable> processors, bool hasAffinitySetter = true)
-      : cpus_(new TSimulatedCpus(std::move(processors), hasAffinitySetter)), slot_(cpus_) {
+  explicit MachineScope(std::vector<CpuidTable> processors, bool hasAffinitySetter = true,
+                        platform::CpuLayout layout = {})
+      : cpus_(new TSimulatedCpus(std::move(processors), hasAffinitySetter, std::move(layout))), slot_(cpus_) {
     kelcpu::KelCpuReload();
   }
   TSimulatedCpus& Cpus() { return *cpus_; }

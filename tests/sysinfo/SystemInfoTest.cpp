@@ -14,6 +14,7 @@
 
 #include "platform/UserHive.h"
 #include "settings/TempFolder.h"
+#include "support/NonRegularFiles.h"
 #include "sysinfo/FakeSystemHost.h"
 #include "sysinfo/SystemInfoProperties.h"
 
@@ -198,6 +199,25 @@ TEST_F(SystemInfoFixture, RegisteredOwnerFollowsTheStoredValues) {
     } catch (const SystemInfoError& e) {
       EXPECT_EQ(e.what(), c.error);
     }
+  }
+}
+
+// A value that is not a regular file, or one larger than any name, counts as no value: the
+// default texts, at once, without blocking or reading without end.
+TEST_F(SystemInfoFixture, OwnerValuesThatAreNoFilesGiveTheDefaultTexts) {
+  std::vector<testing::NonRegularFile> cases(testing::kNonRegularFiles.begin(), testing::kNonRegularFiles.end());
+  cases.push_back({"two megabytes", [](const std::string& p) {
+                     testing::WriteWholeFile(p, std::string(2 << 20, 'A'));
+                     return true;
+                   }});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder store;
+    ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
+    std::filesystem::create_directories(store.File(kUserInfo));
+    ASSERT_TRUE(c.make(store.File(kUserInfo + "DefName.sz")));
+    TSystemInfo info(ArchitectureSnapshot{});
+    EXPECT_EQ(info.RegUserName(), "Unknown user");
   }
 }
 

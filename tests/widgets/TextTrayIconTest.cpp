@@ -4,6 +4,7 @@
 
 #include "QtTestApp.h"
 #include "app/widgets/Fonts.h"
+#include "app/widgets/TaskbarButton.h"
 #include "app/widgets/TextTrayIcon.h"
 
 namespace zelvo {
@@ -71,7 +72,23 @@ TEST(TextTrayIcon, DrawsItsTextInTheFontColourOnATransparentIcon) {
     for (int x = 0; x < 16; ++x) EXPECT_EQ(empty.pixelColor(x, y).alpha(), 0);
 }
 
-TEST(TextTrayIcon, RedrawsOnEveryTextSetEvenWhenTheTextIsTheSame) {
+TEST(TextTrayIcon, OutlinesItsTextInTheContrastingColour) {
+  TTextTrayIcon tray(nullptr);
+  tray.SetFont(PixelFont(QStringLiteral("Arial"), 11));
+  const struct {
+    TColor text;
+    QColor fill, outline;
+  } cases[] = {{clWhite, QColor(255, 255, 255), QColor(0, 0, 0)}, {clBlack, QColor(0, 0, 0), QColor(255, 255, 255)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    tray.SetFontColor(c.text);
+    tray.SetText(QStringLiteral("88"));
+    EXPECT_GT(CountPixels(tray.IconImage(), c.fill), 5);
+    EXPECT_GT(CountPixels(tray.IconImage(), c.outline), 5);
+  }
+}
+
+TEST(TextTrayIcon, DrawsAndSendsOnlyWhenThePictureChanges) {
   const QPalette saved = QApplication::palette();
   QPalette palette = saved;
   palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
@@ -82,13 +99,32 @@ TEST(TextTrayIcon, RedrawsOnEveryTextSetEvenWhenTheTextIsTheSame) {
   tray.SetFontColor(clWindowText);
   tray.SetText(QStringLiteral("50"));
   EXPECT_GT(CountPixels(tray.IconImage(), QColor(0, 255, 0)), 5);
+  const int sent = tray.IconsSent();
+  const int drawn = tray.IconsDrawn();
 
+  tray.SetText(QStringLiteral("50"));  // every tick sets the text; the picture is the same
+  EXPECT_EQ(tray.IconsSent(), sent);
+  tray.SetText(QStringLiteral("51"));
+  tray.SetText(QStringLiteral("50"));  // back to a text drawn before: sent from the cache
+  EXPECT_EQ(tray.IconsSent(), sent + 2);
+  EXPECT_EQ(tray.IconsDrawn(), drawn + 1);
+  EXPECT_EQ(tray.Text(), QStringLiteral("50"));
+
+  // A system-coloured text follows the desktop's colour at the next text, the same text too.
   palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
   QApplication::setPalette(palette);
   tray.SetText(QStringLiteral("50"));
+  EXPECT_EQ(tray.IconsSent(), sent + 3);
   EXPECT_GT(CountPixels(tray.IconImage(), QColor(0, 0, 255)), 5);
   EXPECT_EQ(CountPixels(tray.IconImage(), QColor(0, 255, 0)), 0);
   QApplication::setPalette(saved);
+
+  // A new colour or font draws anew.
+  tray.SetFontColor(0x0000FF);
+  EXPECT_EQ(tray.IconsDrawn(), drawn + 3);
+  EXPECT_GT(CountPixels(tray.IconImage(), QColor(255, 0, 0)), 5);
+  tray.SetFont(PixelFont(QStringLiteral("Arial"), 9));
+  EXPECT_EQ(tray.IconsDrawn(), drawn + 4);
 }
 
 TEST(TextTrayIcon, MinimisingHidesTheWindowToTheTrayAndShowingBringsItBack) {
@@ -126,8 +162,10 @@ TEST(TextTrayIcon, HidingTheWindowOrItsButtonKeepsItsPlace) {
   window.show();
   const QRect place = window.geometry();
   TTextTrayIcon tray(&window);
+  EXPECT_FALSE(KeptOffTaskbar(window));
   tray.HideTaskbarButton();
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
+  EXPECT_TRUE(KeptOffTaskbar(window));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.geometry(), place);
   tray.HideMainWindow();

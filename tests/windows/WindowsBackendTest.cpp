@@ -26,15 +26,23 @@ TEST(WindowsCpuHost, PinsTheProcessThroughTheSetterItLooksUp) {
 
   const AffinitySetter set = host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");
   ASSERT_TRUE(set);
-  const uint64_t before = host.AffinityMask();
-  ASSERT_NE(before, 0u);
-  const uint64_t last = uint64_t{1} << (63 - __builtin_clzll(before));
-  set(last);
+  const CpuSet before = host.Affinity();
+  ASSERT_FALSE(before.Empty());
+  uint32_t last = 0;
+  for (uint32_t cpu = 0; cpu < before.Capacity(); ++cpu)
+    if (before.Has(cpu)) last = cpu;
+  EXPECT_EQ(host.ProcessorNumber(last), last);
+  set(CpuSet::Of(last));
   host.YieldTimeSlice();
-  EXPECT_EQ(host.AffinityMask(), last);
+  EXPECT_EQ(host.Affinity(), CpuSet::Of(last));
+  DWORD_PTR process = 0, system = 0;
+  ASSERT_TRUE(::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system));
+  EXPECT_EQ(process, DWORD_PTR{1} << last);
   EXPECT_EQ(host.Cpuid(0, 0), host.Cpuid(0, 0));
+  set(CpuSet{});  // no processor the mask can name: refused, the affinity stays
+  EXPECT_EQ(host.Affinity(), CpuSet::Of(last));
   set(before);
-  EXPECT_EQ(host.AffinityMask(), before);
+  EXPECT_EQ(host.Affinity(), before);
 }
 
 TEST(WindowsClock, CountersRunAndTheWorkerRunsTimeCritical) {

@@ -20,8 +20,13 @@ constexpr SetRow kSets[] = {
     {"standardExtended", "Standard extended", &kelcpu::IProcessorFeatures::StandardExtended},
     {"extended", "Extended features", &kelcpu::IProcessorFeatures::Extended},
     {"powerManagement", "Power management", &kelcpu::IProcessorFeatures::PowerManagement},
+    {"standardEcx", "Leaf 1 ECX features", &kelcpu::IProcessorFeatures::StandardEcx},
+    {"structuredEbx", "Leaf 7 EBX features", &kelcpu::IProcessorFeatures::StructuredEbx},
+    {"structuredEcx", "Leaf 7 ECX features", &kelcpu::IProcessorFeatures::StructuredEcx},
+    {"structuredEdx", "Leaf 7 EDX features", &kelcpu::IProcessorFeatures::StructuredEdx},
+    {"extendedEcx", "Extended ECX features", &kelcpu::IProcessorFeatures::ExtendedEcx},
 };
-static_assert(std::size(kSets) == 4, "kSets has a row too many or too few");
+static_assert(std::size(kSets) == 9, "kSets has a row too many or too few");
 
 struct Bit {
   uint32_t bit;

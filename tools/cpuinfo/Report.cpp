@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 
 #include "ReportSection.h"
@@ -31,17 +32,19 @@ constexpr auto kSections = std::to_array<SectionRow>({
     {"processorCount", Place::BeforeProcessors, Always, &kProcessorCountSection},
     {"vendor", Place::EachProcessor, Always, &kVendorSection},
     {"signature", Place::EachProcessor, Always, &kSignatureSection},
+    {"topology", Place::EachProcessor, Always, &kTopologySection},
     {"name", Place::EachProcessor, Always, &kNameSection},
     {"cpuid", Place::EachProcessor, Always, &kCpuidSection},
     {"features", Place::EachProcessor, Always, &kFeaturesSection},
     {"caches", Place::EachProcessor, Always, &kCachesSection},
+    {"cacheLevels", Place::EachProcessor, Always, &kCacheLevelsSection},
     {"serial", Place::EachProcessor, Always, &kSerialSection},
     {"errata", Place::EachProcessor, Always, &kErrataSection},
     {"speed", Place::EachProcessor, WithSpeed, &kSpeedSection},
     {"load", Place::AfterProcessors, WithLoad, &kLoadSection},
     {"system", Place::AfterProcessors, WithSystem, &kSystemSection},
 });
-static_assert(kSections.size() == 12, "kSections has a row too many or too few");
+static_assert(kSections.size() == 14, "kSections has a row too many or too few");
 
 template <class Visit>
 void ForEachSection(Place place, const ReportOptions& o, Visit visit) {
@@ -49,33 +52,63 @@ void ForEachSection(Place place, const ReportOptions& o, Visit visit) {
     if (row.place == place && row.enabled(o)) visit(row);
 }
 
+// Runs one section; its failure becomes what `failed` makes of the error, in the section's place.
+template <class Render, class Failed>
+void Guarded(Render render, Failed failed, bool* sectionFailed) {
+  try {
+    render();
+  } catch (const std::exception& e) {
+    if (sectionFailed) *sectionFailed = true;
+    failed(std::string(e.what()));
+  }
+}
+
+Json ErrorJson(const std::string& what) {
+  Json j = Json::MakeObject();
+  j.Add("error", what);
+  return j;
+}
+
 }  // namespace
 
-std::string MakeReport(const ReportOptions& o) {
+std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
   const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
   const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
 
   if (o.json) {
     Json root = Json::MakeObject();
-    auto machine = [&](const SectionRow& s) { root.Add(s.key, s.code->json(0)); };
+    auto machine = [&](const SectionRow& s) {
+      Guarded([&] { root.Add(s.key, s.code->json(0)); }, [&](const std::string& e) { root.Add(s.key, ErrorJson(e)); },
+              sectionFailed);
+    };
     ForEachSection(Place::BeforeProcessors, o, machine);
     Json& processors = root.Add("processors", Json::MakeArray());
     for (uint32_t i = 0; i < shown; ++i) {
       Json& p = processors.Push(Json::MakeObject());
       p.Add("index", i);
-      ForEachSection(Place::EachProcessor, o,
-                     [&](const SectionRow& s) { p.Add(s.key, s.code->json(static_cast<kelcpu::ProcessorIndex>(i))); });
+      ForEachSection(Place::EachProcessor, o, [&](const SectionRow& s) {
+        Guarded([&] { p.Add(s.key, s.code->json(static_cast<kelcpu::ProcessorIndex>(i))); },
+                [&](const std::string& e) { p.Add(s.key, ErrorJson(e)); }, sectionFailed);
+      });
     }
     ForEachSection(Place::AfterProcessors, o, machine);
     return root.Dump() + '\n';
   }
   TextReport text;
-  auto machine = [&](const SectionRow& s) { s.code->text(0, text); };
+  // A failing section has printed nothing of itself: its data is read before anything is shown.
+  const auto failedText = [&](const SectionRow& s) {
+    return [&](const std::string& e) {
+      text.Heading(s.key);
+      text.Line("error", e);
+    };
+  };
+  auto machine = [&](const SectionRow& s) { Guarded([&] { s.code->text(0, text); }, failedText(s), sectionFailed); };
   ForEachSection(Place::BeforeProcessors, o, machine);
   for (uint32_t i = 0; i < shown; ++i) {
     text.Heading("Processor " + std::to_string(i));
-    ForEachSection(Place::EachProcessor, o,
-                   [&](const SectionRow& s) { s.code->text(static_cast<kelcpu::ProcessorIndex>(i), text); });
+    ForEachSection(Place::EachProcessor, o, [&](const SectionRow& s) {
+      Guarded([&] { s.code->text(static_cast<kelcpu::ProcessorIndex>(i), text); }, failedText(s), sectionFailed);
+    });
   }
   ForEachSection(Place::AfterProcessors, o, machine);
   return text.Render();

@@ -28,6 +28,8 @@ extern const SectionCode kNameSection;
 extern const SectionCode kCpuidSection;
 extern const SectionCode kFeaturesSection;
 extern const SectionCode kCachesSection;
+extern const SectionCode kCacheLevelsSection;
+extern const SectionCode kTopologySection;
 extern const SectionCode kSerialSection;
 extern const SectionCode kErrataSection;
 extern const SectionCode kSpeedSection;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kExitFile = 1;  // a file, or the standard output, that cannot be read or written
 constexpr int kExitUsage = 2;
+constexpr int kExitSection = 1;  // a section failed; the report shows its error in its place
 
 constexpr const char* kUsage =
     "Usage: zelvo-cpuinfo [options]\n"
@@ -136,10 +137,12 @@ int main(int argc, char** argv) {
     if (!tables.empty()) machine.emplace(std::move(tables), args.clockMhz.value_or(0));
     args.report.replay = args.dump.has_value();
     kelcpu::TKelCpuLibrary library;
-    if (!Print(stdout, cpuinfo::MakeReport(args.report))) {
+    bool sectionFailed = false;
+    if (!Print(stdout, cpuinfo::MakeReport(args.report, &sectionFailed))) {
       Complain("cannot write the report to the standard output");
       return kExitFile;
     }
+    if (sectionFailed) return kExitSection;
   } catch (const std::exception& e) {
     Complain(e.what());
     return kExitFile;

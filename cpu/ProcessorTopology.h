@@ -1,0 +1,58 @@
+#pragma once
+// Where a logical processor sits: its package, how many logical processors and cores the package
+// has, and how many threads a core runs. Read from leaf 0x1F or 0xB on Intel and Zhaoxin, leaves
+// 0x80000008 and 0x8000001E on AMD and Hygon, else from leaf 1 (and leaf 4 for the cores).
+
+#include <cstdint>
+#include <string>
+
+#include "cpu/CpuNumber.h"
+#include "cpu/KelCpuBase.h"
+
+namespace kelcpu {
+
+// Which leaves the topology came from.
+enum class TTopologySource : uint8_t { Leaf1 = 0, Leaf0B = 1, Leaf1F = 2, AmdExtended = 3 };
+
+struct TTopologyFields {
+  uint32_t ApicId = 0;
+  uint32_t PackageShift = 0;  // the APIC id bits below the package's id
+  uint32_t LogicalPerPackage = 1;
+  uint32_t ThreadsPerCore = 1;
+  TTopologySource Source = TTopologySource::Leaf1;
+  uint8_t CoreType = 0;  // leaf 0x1A EAX bits 31-24 on hybrid processors, else 0
+};
+
+TTopologyFields TopologyFieldsOf(ProcessorIndex processor);
+
+class IProcessorTopology : public IInterface {
+ public:
+  static constexpr Guid IID{0x4b656c4370750064ULL, 0x0000000000000001ULL};
+  virtual Ref<ICpuNumber> ApicId() const = 0;
+  // The APIC id with the bits below the package's id shifted out.
+  virtual Ref<ICpuNumber> Package() const = 0;
+  virtual Ref<ICpuNumber> LogicalPerPackage() const = 0;
+  virtual Ref<ICpuNumber> CoresPerPackage() const = 0;
+  virtual Ref<ICpuNumber> ThreadsPerCore() const = 0;
+  // "Performance" or "Efficient" on a hybrid processor; empty elsewhere.
+  virtual std::string CoreType() const = 0;
+  // "leaf 1", "leaf 0xB", "leaf 0x1F" or "leaves 0x80000008/0x8000001E".
+  virtual std::string Source() const = 0;
+};
+
+class TProcessorTopology final : public TInterfacedObject<IProcessorTopology> {
+ public:
+  explicit TProcessorTopology(ProcessorIndex processor) : fields_(TopologyFieldsOf(processor)) {}
+  Ref<ICpuNumber> ApicId() const override { return CpuNumber(fields_.ApicId); }
+  Ref<ICpuNumber> Package() const override;
+  Ref<ICpuNumber> LogicalPerPackage() const override { return CpuNumber(fields_.LogicalPerPackage); }
+  Ref<ICpuNumber> CoresPerPackage() const override;
+  Ref<ICpuNumber> ThreadsPerCore() const override { return CpuNumber(fields_.ThreadsPerCore); }
+  std::string CoreType() const override;
+  std::string Source() const override;
+
+ private:
+  TTopologyFields fields_;
+};
+
+}  // namespace kelcpu

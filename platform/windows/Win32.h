@@ -18,7 +18,9 @@
 
 namespace zelvo::platform {
 
-// The system's text for an error code, without the line end it comes with.
+// The system's text for an error code, without the line end it comes with; empty when it has none.
+std::string Win32SystemText(DWORD code);
+// As above, "error <code>" when the system has no text.
 std::string Win32ErrorText(DWORD code);
 
 // An entry of a system library, looked up at run time: the entries newer than the oldest

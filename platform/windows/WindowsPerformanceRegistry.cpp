@@ -111,6 +111,9 @@ class TWindowsPerformanceRegistry final : public TInterfacedObject<IPerformanceR
     if (::RegOpenKeyExA(HKEY_DYN_DATA, keyPath.c_str(), 0, access, &key) != ERROR_SUCCESS) return {};
     return Make<IDynDataKey, TDynDataKey>(key);
   }
+
+  // The registry's result codes are the system's error codes.
+  std::string ErrorText(int32_t code) override { return Win32SystemText(static_cast<DWORD>(code)); }
 };
 
 }  // namespace

@@ -72,7 +72,6 @@ class StableProcessors {
  public:
   PerfObjectDescription Object(const ProcStat& stat, int64_t now) {
     if (!started_) Start(stat, now);
-    ProcessorTimes total{u"_Total"};
     std::vector<ProcessorTimes> times;
     for (Instance& i : instances_) {
       const auto line =
@@ -82,19 +81,9 @@ class StableProcessors {
       } else {
         i.Online(Raw(*line), now);
       }
-      ProcessorTimes t{Widen(std::string_view(i.Name).substr(3)), i.Shown.Idle, i.Shown.User, i.Shown.Privileged};
-      total.Idle += t.Idle;
-      total.User += t.User;
-      total.Privileged += t.Privileged;
-      times.push_back(std::move(t));
+      times.push_back({Widen(std::string_view(i.Name).substr(3)), i.Shown.Idle, i.Shown.User, i.Shown.Privileged});
     }
-    if (const int64_t n = static_cast<int64_t>(times.size())) {
-      total.Idle /= n;
-      total.User /= n;
-      total.Privileged /= n;
-    }
-    times.push_back(std::move(total));
-    return ProcessorObject(times);
+    return ProcessorObjectWithTotal(std::move(times));
   }
 
  private:

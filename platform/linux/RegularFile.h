@@ -2,8 +2,9 @@
 // Opening a file that must be a regular file. A FIFO blocks in open, a link to /dev/zero never
 // ends, a socket or a folder is no file at all: each is refused at once.
 
-#include <optional>
 #include <string>
+
+#include "platform/RegularFile.h"
 
 namespace zelvo::platform {
 
@@ -15,9 +16,5 @@ struct OpenedFile {
 
 // The caller closes `Fd`.
 OpenedFile OpenRegularFile(const std::string& path);
-
-// The whole of a regular file of at most `limit` bytes; empty when there is none, it cannot be
-// read, or it is larger.
-std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit);
 
 }  // namespace zelvo::platform

@@ -126,4 +126,20 @@ PerfObjectDescription ProcessorObject(const std::vector<ProcessorTimes>& process
   return o;
 }
 
+PerfObjectDescription ProcessorObjectWithTotal(std::vector<ProcessorTimes> processors) {
+  ProcessorTimes total{u"_Total"};
+  for (const ProcessorTimes& p : processors) {
+    total.Idle += p.Idle;
+    total.User += p.User;
+    total.Privileged += p.Privileged;
+  }
+  if (const int64_t n = static_cast<int64_t>(processors.size())) {
+    total.Idle /= n;
+    total.User /= n;
+    total.Privileged /= n;
+  }
+  processors.push_back(std::move(total));
+  return ProcessorObject(processors);
+}
+
 }  // namespace zelvo::platform

@@ -50,5 +50,7 @@ struct ProcessorTimes {
   int64_t Privileged = 0;
 };
 PerfObjectDescription ProcessorObject(const std::vector<ProcessorTimes>& processors);
+// The same with a "_Total" instance after the processors, holding their average.
+PerfObjectDescription ProcessorObjectWithTotal(std::vector<ProcessorTimes> processors);
 
 }  // namespace zelvo::platform

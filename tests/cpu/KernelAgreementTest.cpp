@@ -3,6 +3,8 @@
 // and the topology of /sys/devices/system/cpu/cpuN/topology (what `lscpu -p` shows). A part the
 // kernel does not report is skipped, saying so.
 
+// Linux only: what the Linux kernel reports is the reference.
+#if defined(__linux__)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -188,3 +190,5 @@ TEST(KernelAgreement, TopologyAsTheKernelReportsIt) {
 }
 
 }  // namespace
+
+#endif

@@ -10,10 +10,13 @@
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
+#if defined(__linux__)
 #include "platform/linux/LinuxPerformanceRegistry.h"
 #include "platform/linux/ProcStat.h"
+#endif
 #include "platform/perfdata/PerfDataLayout.h"
 #include "platform/perfdata/SystemTimeConversion.h"
+#include "support/ThisMachineLoad.h"
 
 using namespace zelvo::platform;
 
@@ -58,6 +61,8 @@ TEST(SystemTimeConversion, FieldsOutOfRangeAreRefused) {
   }
 }
 
+#if defined(__linux__)
+// Linux only: the kernel's processor times and the processor object built from them.
 TEST(ProcStatText, ProcessorLines) {
   const auto stat = ParseProcStat(
       "cpu  9429 1 2626 101311 399 2 57 20 0 0\n"
@@ -79,41 +84,11 @@ TEST(ProcStatText, UnreadableTextIsRefused) {
   for (const char* text : cases) EXPECT_FALSE(ParseProcStat(text)) << text;
 }
 
-// The real machine: the processor object holds one instance per processor and the total, its
-// idle counter counts 100-ns units against the collection time.
+// The real machine: the processor object holds one instance per processor and the total.
 TEST(LinuxPerformanceData, ProcessorObjectOfThisMachine) {
-  IPerformanceRegistry& registry = PerformanceRegistry();
-  OsVersionInfo version;
-  ASSERT_TRUE(registry.GetVersionEx(version));
-  EXPECT_EQ(version.PlatformId, kVerPlatformWin32Nt);
-
-  std::vector<uint8_t> small(16);
-  uint32_t size = static_cast<uint32_t>(small.size());
-  EXPECT_EQ(registry.QueryPerformanceValue("238", small, size), kErrorMoreData);
-
-  std::vector<uint8_t> buffer(65536);
-  const auto sample = [&] {
-    uint32_t n = static_cast<uint32_t>(buffer.size());
-    EXPECT_EQ(registry.QueryPerformanceValue("238", buffer, n), kErrorSuccess);
-    kelcpu::ProcessorSample s;
-    kelcpu::ReadProcessorSample(std::span(buffer.data(), n), -1, s);
-    return s;
-  };
-  const kelcpu::ProcessorSample before = sample();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const kelcpu::ProcessorSample after = sample();
-
   const auto stat = ReadProcStat();
   ASSERT_TRUE(stat);
-  ASSERT_EQ(before.Idle.size(), stat->Cpus.size() + 1);
-  EXPECT_GT(before.Time, 132'223'104'000'000'000) << "a date after 2020: the first load comes out near 100";
-  const double interval = static_cast<double>(after.Time - before.Time);
-  EXPECT_GE(interval, 300 * 10'000.0);
-  for (size_t i = 0; i < before.Idle.size(); ++i) {
-    const double idle = static_cast<double>(after.Idle[i] - before.Idle[i]) / interval;
-    EXPECT_GE(idle, -0.15) << "instance " << i;  // a 10 ms tick over 300 ms, and scheduling
-    EXPECT_LE(idle, 1.15) << "instance " << i;
-  }
+  zelvo::testing::ExpectProcessorObjectOfThisMachine(stat->Cpus.size() + 1);
 }
 
 // The processor times of /proc/stat for the processors listed, each with its idle ticks and one
@@ -245,5 +220,7 @@ TEST(LinuxPerformanceData, ReadFailuresSayWhy) {
     kelcpu::LoadSamplerFinalise();
   }
 }
+
+#endif
 
 }  // namespace

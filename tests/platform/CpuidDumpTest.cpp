@@ -1,4 +1,6 @@
+#if defined(__linux__)
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,9 @@
 #include <sstream>
 
 #include "platform/simulated/CpuidDump.h"
+#if defined(__linux__)
 #include "support/NonRegularFiles.h"
+#endif
 
 using namespace zelvo::platform;
 
@@ -146,6 +150,8 @@ TEST(CpuidDump, MissingFileNamesIt) {
   }
 }
 
+#if defined(__linux__)
+// Linux only: the FIFO and the link to a device are made with POSIX calls.
 // A dump that is no regular file is refused at once, by name, instead of blocking or reading on.
 TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
   const std::string folder = std::filesystem::temp_directory_path() / ("zelvo-dump-" + std::to_string(::getpid()));
@@ -164,6 +170,7 @@ TEST(CpuidDump, AFileThatIsNotRegularIsRefused) {
   }
   std::filesystem::remove_all(folder);
 }
+#endif
 
 TEST(CpuidDump, WrittenDumpReadsBack) {
   std::vector<CpuidTable> tables(2);

@@ -1,6 +1,8 @@
 // Files that are not regular files, where the settings expect one: each is refused at once with
 // a text that names it, and nothing in its place is replaced.
 
+// Linux only: FIFOs, sockets and links to devices are made with POSIX calls.
+#if defined(__linux__)
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -88,3 +90,5 @@ TEST(NonRegularFiles, WritingLeavesThemAsTheyWere) {
 
 }  // namespace
 }  // namespace zelvo::settings
+
+#endif

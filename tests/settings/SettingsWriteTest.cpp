@@ -1,11 +1,13 @@
 // Writing the two files: the exact text, replacing an old file, and failures that must leave the
 // old file as it was while reporting the user's texts.
 
+#if defined(__linux__)
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -58,7 +60,9 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
   testing::TempFolder folder;
   const std::string path = folder.File("settings.ini");
   testing::WriteWholeFile(path, std::string(5000, 'x'));  // longer than the new text
+#if defined(__linux__)
   ::chmod(path.c_str(), 0640);
+#endif
 
   MonitorSettings written = kDesignTimeSettings;
   written.GaugeProgressColor = Rgb(0, 128, 255);
@@ -67,9 +71,11 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
 
   EXPECT_EQ(testing::ReadWholeFile(path), FormatSettingsFile(written));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.ini"});  // no temporary file left
+#if defined(__linux__)
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+#endif
 
   MonitorSettings read = kDesignTimeSettings;
   ASSERT_TRUE(ReadSettingsFile(path, [&](int line, const SettingValue& v) { SetSetting(read, line, v); }));
@@ -78,6 +84,9 @@ TEST(SettingsWrite, ReplacesTheOldFileAndReadsBack) {
   WritePositionFile(folder.File("position.ini"), {33, -44});
   EXPECT_EQ(testing::ReadWholeFile(folder.File("position.ini")), "33\r\n-44\r\n");
 }
+
+#if defined(__linux__)
+// Linux only: links, processes that are gone, file modes, an unprivileged user and a file-size limit.
 
 // A link stays a link, and the file it names gets the text: absolute or relative, through a chain
 // of links, and when the file it names does not exist yet.
@@ -227,6 +236,7 @@ TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
   EXPECT_EQ(testing::ReadWholeFile(path), kDesignFile);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.ini"});
 }
+#endif
 
 // How each kind of failure reads to the user, for reads and for writes.
 struct FailureCase {

@@ -2,8 +2,9 @@
 // Test helpers: a temporary folder removed afterwards, whole-file reads, and a way to stop root
 // from writing where a user could not.
 
-#include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,15 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "support/Portable.h"
+
 namespace zelvo::testing {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvo-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-    ::chmod(path_.c_str(), 0755);  // reachable by the unprivileged user some tests switch to
-  }
+  TempFolder() : path_(MakeTemporaryFolder("zelvo-test-")) {}
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
@@ -33,7 +32,7 @@ class TempFolder {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -52,6 +51,7 @@ inline std::string ReadWholeFile(const std::string& path) {
   return s.str();
 }
 
+#if !defined(_WIN32)
 // Root writes into read-only folders, so for the scope of this object the process acts as the
 // unprivileged user "nobody" when it runs as root.
 class ScopedUnprivileged {
@@ -71,5 +71,6 @@ class ScopedUnprivileged {
   static constexpr uid_t kNobody = 65534;
   bool switched_ = false;
 };
+#endif
 
 }  // namespace zelvo::testing

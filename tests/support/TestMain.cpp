@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/Portable.h"
+
 int main(int argc, char** argv) {
   const std::string home = ZELVO_TEST_HOME;
-  ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  zelvo::testing::SetEnvironment("XDG_CONFIG_HOME", home + "/config");
+  zelvo::testing::SetEnvironment("XDG_DATA_HOME", home + "/data");
+  zelvo::testing::SetEnvironment("QT_QPA_PLATFORM", "offscreen", false);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,7 +3,9 @@
 
 #include "sysinfo/SystemInfo.h"
 
+#if defined(__linux__)
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,8 @@ TEST_F(SystemInfoFixture, OwnerKeyIsCreatedButItsSubkeyIsNot) {
   EXPECT_FALSE(std::filesystem::exists(folder_.File("SOFTWARE/MICROSOFT/MS SETUP (ACME)/USER INFO")));
 }
 
+#if defined(__linux__)
+// Linux only: the user's store folder and this machine as the kernel reports it.
 TEST(UserHiveFolder, FollowsTheUsersConfigurationFolder) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
   std::string previous = saved ? saved : "";
@@ -268,6 +272,7 @@ TEST(SystemInfoOnThisMachine, AgreesWithTheKernel) {
   EXPECT_EQ(info.ProcessorType(), "Unknown");
 #endif
 }
+#endif
 
 TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
   testing::TempFolder store;
@@ -280,7 +285,11 @@ TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
                                              "RegCompanyName", "ComputerName", "NetworkUserName", "SystemDirectory",
                                              "WindowsDirectory", "TempDirectory", "MajorVersion", "MinorVersion",
                                              "BuildNumber", "Platform"}));
+#if defined(_WIN32)
+  EXPECT_EQ(SystemInfoProperties(info)[17].second, "Windows NT");
+#else
   EXPECT_EQ(SystemInfoProperties(info)[17].second, "Linux");
+#endif
 }
 
 }  // namespace

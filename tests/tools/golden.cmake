@@ -9,6 +9,7 @@ execute_process(COMMAND ${TOOL} --dump ${DUMP} --json --no-speed --no-load
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "zelvo-cpuinfo --dump ${DUMP}: exit ${code}\n${err}")
 endif()
+string(REPLACE "\r\n" "\n" actual "${actual}")  # Windows writes its line ends
 file(READ ${GOLDEN} expected)
 if(actual STREQUAL expected)
   return()

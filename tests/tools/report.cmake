@@ -2,6 +2,8 @@
 
 function(run expect_code)
   execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE "\r\n" "\n" out "${out}")  # Windows writes its line ends
+  string(REPLACE "\r\n" "\n" err "${err}")
   if(NOT code EQUAL expect_code)
     message(FATAL_ERROR "zelvo-cpuinfo ${ARGN}: exit ${code}, expected ${expect_code}\n${out}\n${err}")
   endif()
@@ -81,7 +83,7 @@ expect_match("${err}" "--direct reads this machine's processors" "direct with a 
 run(0 --system --no-speed --no-load)
 expect_match("${out}" "TotalPhysMemory: +[0-9]+" "system section")
 run(0 --json --system --no-speed --no-load)
-expect_match("${out}" "\"system\": \\{.*\"Platform\": \"Linux\"" "system section as JSON")
+expect_match("${out}" "\"system\": \\{.*\"Platform\": \"${PLATFORM}\"" "system section as JSON")
 
 # expect_in_dump DUMP REGEX: the text report of a reference dump matches.
 function(expect_in_dump dump regex)

@@ -1,0 +1,30 @@
+// The user's decimal and thousands separators from the regional settings, read once.
+
+#include "platform/NumberFormat.h"
+#include "platform/windows/Win32.h"
+
+namespace zelvo::platform {
+namespace {
+
+// A separator of the user's locale; empty when the system cannot say.
+std::string LocaleText(LCTYPE item) {
+  char text[8];  // the system allows separators of up to 3 characters and the terminator
+  const int n = ::GetLocaleInfoA(LOCALE_USER_DEFAULT, item, text, sizeof text);
+  return n > 1 ? std::string(text, static_cast<size_t>(n - 1)) : std::string();
+}
+
+NumberSeparators UserSeparators() {
+  NumberSeparators s;
+  if (std::string decimal = LocaleText(LOCALE_SDECIMAL); !decimal.empty()) s.Decimal = decimal;
+  s.Thousands = LocaleText(LOCALE_STHOUSAND);
+  return s;
+}
+
+}  // namespace
+
+template <>
+Ref<INumberFormat> MakeSystemService<INumberFormat>() {
+  return Make<INumberFormat, TFixedNumberFormat>(UserSeparators());
+}
+
+}  // namespace zelvo::platform

@@ -1,0 +1,89 @@
+// The current user's registry hive (HKEY_CURRENT_USER).
+
+#include <array>
+#include <vector>
+
+#include "platform/UserHive.h"
+#include "platform/windows/Win32.h"
+
+namespace zelvo::platform {
+namespace {
+
+struct RegistryType {
+  DWORD Code;
+  HiveValueType Type;
+};
+
+constexpr RegistryType kRegistryTypes[] = {
+    {REG_NONE, HiveValueType::None},
+    {REG_SZ, HiveValueType::Text},
+    {REG_EXPAND_SZ, HiveValueType::ExpandableText},
+    {REG_BINARY, HiveValueType::Binary},
+    {REG_DWORD, HiveValueType::Number32},
+    {REG_MULTI_SZ, HiveValueType::MultiText},
+    {REG_QWORD, HiveValueType::Number64},
+};
+static_assert(std::size(kRegistryTypes) == 7);
+
+// A type the store has no name for reads as binary data: it is neither text nor a number.
+HiveValueType TypeOf(DWORD code) {
+  for (const RegistryType& t : kRegistryTypes)
+    if (t.Code == code) return t.Type;
+  return HiveValueType::Binary;
+}
+
+// The registry holds values up to 1 MB in practice; a bigger answer is refused, not read.
+constexpr DWORD kLargestValue = 1 << 20;
+
+class TRegistryKey final : public TInterfacedObject<IHiveKey> {
+ public:
+  explicit TRegistryKey(HKEY key) : key_(key) {}
+
+  Ref<IHiveKey> OpenSubKey(std::string_view name) override {
+    const std::string subkey(name);
+    HKEY opened = nullptr;
+    if (::RegOpenKeyExA(key_.get(), subkey.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+    return Make<IHiveKey, TRegistryKey>(opened);
+  }
+
+  std::optional<HiveValue> ReadValue(std::string_view name) override {
+    const std::string valueName(name);
+    // The value may grow between the two questions: ask again with the new size.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      DWORD type = REG_NONE, size = 0;
+      if (::RegQueryValueExA(key_.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+          size > kLargestValue)
+        return std::nullopt;
+      std::vector<BYTE> data(size);
+      const LONG result = ::RegQueryValueExA(key_.get(), valueName.c_str(), nullptr, &type, data.data(), &size);
+      if (result == ERROR_MORE_DATA) continue;
+      if (result != ERROR_SUCCESS) return std::nullopt;
+      return HiveValue{TypeOf(type), std::string(data.begin(), data.begin() + size)};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  UniqueKey key_;
+};
+
+class TRegistryUserHive final : public TInterfacedObject<IUserHive> {
+ public:
+  Ref<IHiveKey> CreateKey(std::string_view path) override {
+    const std::string keyPath(path);
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                          nullptr, &key, nullptr) != ERROR_SUCCESS)
+      return {};
+    return Make<IHiveKey, TRegistryKey>(key);
+  }
+};
+
+}  // namespace
+
+template <>
+Ref<IUserHive> MakeSystemService<IUserHive>() {
+  return Make<IUserHive, TRegistryUserHive>();
+}
+
+}  // namespace zelvo::platform

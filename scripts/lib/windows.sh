@@ -1,0 +1,57 @@
+# The Windows builds: i686 (compiled only: nothing here runs 32-bit Windows programs) and x86-64,
+# whose tests and report tool run under wine64. Never the i386 architecture, never wine32.
+
+ZELVO_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64 googletest
+  binutils-mingw-w64-i686)
+ZELVO_WINE64=/usr/lib/wine/wine64
+
+# A prefix of our own under the build tree, no Mono or Gecko installer prompts, no debug chatter.
+wine_environment() {
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -d "$WINEPREFIX" ] || "$ZELVO_WINE64" wineboot --init >/dev/null 2>&1
+}
+
+# The imports of the shipped 32-bit program must all be in Windows XP: each one was checked and
+# listed in tests/data/windows/i686-imports.txt; a new one fails here until someone checks it.
+check_xp_imports() {
+  local exe=$1 listed="$ZELVO_ROOT/tests/data/windows/i686-imports.txt" found
+  found=$(i686-w64-mingw32-objdump -p "$exe" | awk '
+    /DLL Name:/ { dll = toupper($3); next }
+    dll && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { print dll " " $3 }' | sort -u)
+  if ! diff -u "$listed" <(echo "$found") >/dev/null; then
+    echo "windows: the imports of $exe differ from $listed:" >&2
+    diff -u "$listed" <(echo "$found") >&2 || true
+    echo "windows: check each new entry exists on Windows XP, then list it" >&2
+    return 1
+  fi
+  echo "windows: $(echo "$found" | wc -l) imports of the i686 zelvo-cpuinfo.exe, all listed as present on Windows XP"
+}
+
+# Every reference dump's text report from the x86-64 program under wine64 must equal the Linux
+# build's, line ends aside.
+compare_dump_reports() {
+  local windows_tool=$1 linux_tool=$2 dump name differ=0
+  for dump in "$ZELVO_ROOT"/tests/data/cpuid-dumps/*.txt; do
+    name=$(basename "$dump" .txt)
+    for form in "" --json; do
+      if ! diff -u <("$linux_tool" --dump "$dump" $form --no-speed --no-load) \
+        <("$ZELVO_WINE64" "$windows_tool" --dump "$dump" $form --no-speed --no-load | tr -d '\r'); then
+        echo "windows: $name${form:+ ($form)}: the Windows report differs from the Linux one" >&2
+        differ=1
+      fi
+    done
+  done
+  [ "$differ" -eq 0 ] && echo "windows: every reference dump reports the same under wine64 as on Linux"
+}
+
+windows_stage() {
+  local win32="$ZELVO_ROOT/build-win32" win64="$ZELVO_ROOT/build-win64"
+  build_tree "$win32" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-i686.cmake"
+  check_xp_imports "$win32/tools/zelvo-cpuinfo.exe"
+  build_tree "$win64" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-x86_64.cmake"
+  wine_environment "$win64/wine-prefix"
+  ctest --test-dir "$win64" -j2 --output-on-failure
+  # The Linux report tool to compare with; a no-op where the Linux suite has just built it.
+  ZELVO_TARGETS=zelvo-cpuinfo build_tree "$ZELVO_ROOT/build"
+  compare_dump_reports "$win64/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/build/tools/zelvo-cpuinfo"
+}

@@ -98,6 +98,7 @@ TEST(Affinity, EveryQueryRestoresTheWholeSet) {
 // With processor 1 offline (online list "0,2-3"), index i is the i-th online processor.
 TEST(Affinity, IndexesCountOnlineProcessorsOnly) {
   MachineScope machine({Numbered(0), Numbered(2), Numbered(3)}, true, CpuLayout{{0, 2, 3}, {}});
+  machine.Cpus().RecordAffinityHistory();
   EXPECT_EQ(KelCpuInstance().ProcessorCount()->Available()->Value(), 3u);
   EXPECT_EQ(Cpuid(1, 1)->Ebx()->Value(), 2u);
   EXPECT_EQ(Cpuid(2, 1)->Ebx()->Value(), 3u);

@@ -25,6 +25,7 @@ CpuidTable Processor(uint32_t maxStandard, uint32_t leaf1Eax, uint32_t maxExtend
 
 TEST(Cpuid, QueryForProcessorOneReadsProcessorOne) {
   MachineScope machine({Processor(2, 0x671, 0x80000004u), Processor(2, 0x672, 0x80000004u)});
+  machine.Cpus().RecordAffinityHistory();
   const CpuSet before = machine.Cpus().Affinity();
 
   EXPECT_EQ(Cpuid(0, 1)->Eax()->Value(), 0x671u);

@@ -5,68 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
-#include <deque>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "QtTestApp.h"
 #include "app/ErrorReport.h"
 #include "app/Unit1.h"
-#include "platform/UserHive.h"
+#include "app/qt/QtForm1.h"
+#include "app/qt/QtMessageBoxes.h"
+#include "app/qt/QtTypes.h"
+#include "logic/FakeDesktop.h"
+#include "logic/FixedWorkArea.h"
+#include "logic/ScriptedReadings.h"
 #include "settings/TempFolder.h"
-#include "sysinfo/FakeSystemHost.h"
 
 namespace zelvo::test {
-
-class TFixedWorkArea final : public TInterfacedObject<IWorkArea> {
- public:
-  explicit TFixedWorkArea(QRect area, QList<QRect> more = {}) : area_(area), more_(std::move(more)) {}
-  QRect AvailableGeometry() override { return area_; }
-  QList<QRect> AllAvailableGeometries() override { return QList<QRect>{area_} + more_; }
-
- private:
-  QRect area_;
-  QList<QRect> more_;
-};
-
-// Processor figures as the test scripts them; every load query is recorded.
-class TScriptedReadings final : public TInterfacedObject<IProcessorReadings> {
- public:
-  std::string ProcessorName() override { return name; }
-  std::int32_t ProcessorCount() override { return count; }
-  std::int32_t ProcessorLoadPercent(std::uint8_t index) override {
-    queried.push_back(index);
-    if (!loadError.empty()) throw std::runtime_error(loadError);
-    const int v = loads.empty() ? 0 : loads.front();
-    if (!loads.empty()) loads.pop_front();
-    return v;
-  }
-
-  std::string name = "Test CPU";
-  std::int32_t count = 1;
-  std::string loadError;
-  std::deque<int> loads;
-  std::vector<std::uint8_t> queried;
-};
-
-// The system host and user hive that the window's system-information part reads, faked for
-// the length of a test.
-class FakeDesktop {
- public:
-  // Kilobytes, as the system-information part reports them.
-  void SetMemory(std::uint64_t totalKb, std::uint64_t availKb) {
-    host_->memory.TotalPhys = totalKb * 1024;
-    host_->memory.AvailPhys = availKb * 1024;
-  }
-
- private:
-  zelvo::testing::TempFolder hiveFolder_;
-  platform::ScopedService<platform::IUserHive> hive_{platform::MakeFolderUserHive(hiveFolder_.Path())};
-  Ref<zelvo::testing::TFakeSystemHost> host_{new zelvo::testing::TFakeSystemHost};
-  platform::ScopedService<platform::ISystemHost> hostSlot_{host_};
-};
 
 class Form1Fixture : public ::testing::Test {
  protected:
@@ -87,8 +41,10 @@ class Form1Fixture : public ::testing::Test {
   void Build(QRect workArea, QList<QRect> moreScreens = {}) {
     form.reset();
     readings = Ref<TScriptedReadings>(new TScriptedReadings);
-    form = std::make_unique<TForm1>(readings, Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)));
-    form->DataDirectory = data.Path();
+    std::vector<TRect> more;
+    for (const QRect& r : moreScreens) more.push_back(ToRect(r));
+    form = std::make_unique<TQtForm1>(readings, Make<IWorkArea, TFixedWorkArea>(ToRect(workArea), std::move(more)));
+    form->Logic().DataDirectory = data.Path();
   }
 
   // Puts a file into the window's data folder.
@@ -109,7 +65,7 @@ class Form1Fixture : public ::testing::Test {
   FakeDesktop desktop;
   zelvo::testing::TempFolder data;
   Ref<TScriptedReadings> readings;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TQtForm1> form;
 };
 
 }  // namespace zelvo::test

@@ -1,9 +1,12 @@
 # A virtual X desktop for machines without a display: Xvfb, the openbox window manager and a tint2
 # panel along the bottom edge (a taskbar and a tray host, its room kept free of windows), and a
 # screenshot of the whole screen. Sourced by scripts/run and the tray, soak and comparison scripts.
-# Needs the Debian packages in VD_PACKAGES.
+# Needs the Debian packages in VD_PACKAGES. With VD_PANEL=trayer the desktop is Xvfb and trayer
+# alone: a tray host at the bottom right, no taskbar and no window manager (the Windows runs use
+# it; trayer is not in VD_PACKAGES).
 
 VD_PACKAGES=(xvfb xauth x11-utils openbox tint2)
+VD_PANEL=${VD_PANEL:-tint2}
 
 VD_PIDS=()
 
@@ -26,6 +29,18 @@ start_virtual_desktop() {
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  if [ "$VD_PANEL" = trayer ]; then
+    # No window manager: under openbox, Wine's icons docked in trayer stay unpainted.
+    trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
+      --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
+    VD_PIDS+=($!)
+    for i in $(seq 1 50); do
+      xwininfo -name panel >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    sleep 0.5
+    return 0
+  fi
   # openbox keeps its own settings out of the user's home.
   XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
   VD_PIDS+=($!)
@@ -63,4 +78,33 @@ stop_virtual_desktop() {
   for p in "${VD_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${VD_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   VD_PIDS=()
+}
+
+# window_of TITLE: the client window with exactly that title (a window manager's frame has none).
+window_of() {
+  local tree
+  tree=$(xwininfo -root -tree)
+  awk -v t="\"$1\":" 'index($0, " " t " ") && !found { print $1; found = 1 }' <<<"$tree"
+}
+
+# trayer_icon_centre: "X Y" of the middle of trayer's panel, where its one icon sits.
+trayer_icon_centre() {
+  xwininfo -name panel | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x + int(w / 2), y + int(h / 2) }'
+}
+
+# click_tray BUTTON: clicks the icon in trayer's panel (1 left, 3 right).
+click_tray() {
+  local x y
+  read -r x y < <(trayer_icon_centre)
+  xdotool mousemove "$x" "$y" click "$1"
+}
+
+# tray_menu_item N: opens the tray icon's menu and chooses its N-th item from the keyboard.
+tray_menu_item() {
+  click_tray 3
+  sleep 1
+  local keys=() i
+  for i in $(seq 1 "$1"); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
 }

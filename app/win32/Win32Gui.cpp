@@ -36,9 +36,9 @@ COLORREF ColorRef(TColor color) {
 
 void DrawBevel(HDC dc, RECT& rect, UINT edge) { ::DrawEdge(dc, &rect, edge, BF_RECT | BF_ADJUST); }
 
-UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold, BYTE charset) {
+UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold, BYTE charset, BYTE quality) {
   return UniqueFont(::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE,
                                   face));
 }
 

@@ -98,7 +98,9 @@ class PaintScope {
 };
 
 // A font of `pixels` character height; Greek character set where the windows ask for it.
-UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold = false, BYTE charset = DEFAULT_CHARSET);
+// `quality` NONANTIALIASED_QUALITY where the text goes through a one-bit mask.
+UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold = false, BYTE charset = DEFAULT_CHARSET,
+                    BYTE quality = DEFAULT_QUALITY);
 
 // The module's instance, for window classes.
 HINSTANCE Instance();

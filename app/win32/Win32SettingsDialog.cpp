@@ -7,7 +7,7 @@ constexpr wchar_t kClassName[] = L"ZelvoSettings";
 constexpr TSize kClientSize{225, 469};
 constexpr int kFirstControlId = 1000;
 constexpr int kBoxHeight = 17;
-constexpr int kBoxWidth = 200;
+constexpr int kBoxWidth = 209;
 
 RECT Place(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
@@ -117,8 +117,8 @@ TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow)
       Label(panel2_->Handle(), "Hint: Click the outer border of the window and drag it into your favorite position!",
             Place(8, 8, 193, 41), font);
   checkBox1_ = checkBox("Stay on top", false, 88);
-  label1_ = Label(panel, "Refresh every ", Place(8, 12, 70, 14), font);
-  label2_ = Label(panel, "miliseconds", Place(160, 12, 60, 14), font);
+  label1_ = Label(panel, "Refresh every ", Place(8, 12, 72, 14), font);
+  label2_ = Label(panel, "miliseconds", Place(160, 12, 64, 14), font);
   button7_ = Add<TWin32Button>("Save", frame_.Handle(), Place(32, 440, 75, 25), id++, font);
   button4_ = Add<TWin32Button>("Abort", frame_.Handle(), Place(112, 440, 75, 25), id++, font);
 }

@@ -43,9 +43,10 @@ void TWin32Text::Paint(HDC dc, const RECT& client) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ColorRef(fontColor_));
   const std::wstring text = Wide(caption_);
-  // DrawText breaks lines at a lone carriage return as at a line feed.
+  // DrawText breaks lines at a lone carriage return as at a line feed. A label is cut at its
+  // right edge, never wrapped: a wider substitute font must not push "1" off "Core 1".
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
-              (panel_ ? DT_LEFT : DT_CENTER) | DT_NOPREFIX | DT_WORDBREAK);
+              panel_ ? DT_LEFT | DT_NOPREFIX : DT_CENTER | DT_NOPREFIX | DT_WORDBREAK);
 }
 
 }  // namespace zelvo::win32

@@ -41,7 +41,7 @@ DWORD BalloonIconFlag(TBalloonIcon icon) { return kBalloonIconFlags[static_cast<
 
 TWin32TrayIcon::TWin32TrayIcon(HWND mainWindow)
     : mainWindow_(mainWindow),
-      font_(MakeFont(L"Arial", 11, false, GREEK_CHARSET)),
+      font_(MakeFont(L"Arial", 11, false, GREEK_CHARSET, NONANTIALIASED_QUALITY)),
       taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
   RegisterClassOnce(kClassName, &TWin32TrayIcon::Proc);
   // A hidden top-level window: message-only windows miss the shell's restart broadcast.

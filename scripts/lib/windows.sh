@@ -3,6 +3,8 @@
 
 ZELVO_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64 googletest
   binutils-mingw-w64-i686)
+# The monitor under wine64 on a virtual X desktop with a tray host, driven like a user would.
+ZELVO_WINDOWS_DESKTOP_PACKAGES=(xvfb xauth x11-utils openbox trayer xdotool imagemagick)
 ZELVO_WINE64=/usr/lib/wine/wine64
 
 # A prefix of our own under the build tree, no Mono or Gecko installer prompts, no debug chatter.
@@ -11,10 +13,11 @@ wine_environment() {
   [ -d "$WINEPREFIX" ] || "$ZELVO_WINE64" wineboot --init >/dev/null 2>&1
 }
 
-# The imports of the shipped 32-bit program must all be in Windows XP: each one was checked and
-# listed in tests/data/windows/i686-imports.txt; a new one fails here until someone checks it.
+# The imports of a shipped 32-bit program must all be in Windows XP: each one was checked and
+# listed in tests/data/windows/ (i686-imports.txt for zelvo-cpuinfo.exe, i686-zelvo-imports.txt for
+# zelvo.exe); a new one fails here until someone checks it.
 check_xp_imports() {
-  local exe=$1 listed="$ZELVO_ROOT/tests/data/windows/i686-imports.txt" found
+  local exe=$1 listed=$2 found
   found=$(i686-w64-mingw32-objdump -p "$exe" | awk '
     /DLL Name:/ { dll = toupper($3); next }
     dll && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { print dll " " $3 }' | sort -u)
@@ -24,7 +27,7 @@ check_xp_imports() {
     echo "windows: check each new entry exists on Windows XP, then list it" >&2
     return 1
   fi
-  echo "windows: $(echo "$found" | wc -l) imports of the i686 zelvo-cpuinfo.exe, all listed as present on Windows XP"
+  echo "windows: $(echo "$found" | wc -l) imports of the i686 $(basename "$exe"), all listed as present on Windows XP"
 }
 
 # Every reference dump's text report from the x86-64 program under wine64 must equal the Linux
@@ -47,11 +50,15 @@ compare_dump_reports() {
 windows_stage() {
   local win32="$ZELVO_ROOT/build-win32" win64="$ZELVO_ROOT/build-win64"
   build_tree "$win32" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-i686.cmake"
-  check_xp_imports "$win32/tools/zelvo-cpuinfo.exe"
+  check_xp_imports "$win32/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/tests/data/windows/i686-imports.txt"
+  check_xp_imports "$win32/app/win32/zelvo.exe" "$ZELVO_ROOT/tests/data/windows/i686-zelvo-imports.txt"
   build_tree "$win64" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-x86_64.cmake"
   wine_environment "$win64/wine-prefix"
   ctest --test-dir "$win64" -j2 --output-on-failure
-  # The Linux report tool to compare with; a no-op where the Linux suite has just built it.
-  ZELVO_TARGETS=zelvo-cpuinfo build_tree "$ZELVO_ROOT/build"
+  # The Linux report tool and monitor to compare with; a no-op where the Linux suite has just
+  # built them.
+  ZELVO_TARGETS="zelvo-cpuinfo zelvo" build_tree "$ZELVO_ROOT/build"
   compare_dump_reports "$win64/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/build/tools/zelvo-cpuinfo"
+  bash "$ZELVO_ROOT/tests/windows/saved-files-check" "$win64/app/win32/zelvo.exe" "$ZELVO_ROOT/build/app/zelvo" \
+    "$WINEPREFIX"
 }

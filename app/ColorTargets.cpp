@@ -1,13 +1,6 @@
 #include "app/ColorTargets.h"
 
-#include <QFrame>
-#include <QLabel>
-
 #include "app/Unit1.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
 namespace {
@@ -19,34 +12,34 @@ struct ColorTargetParts {
 
 constexpr auto kParts = std::to_array<ColorTargetParts>({
     {[](TForm1& f, TColor c) {
-       SetFontColor(*f.StaticText1, c);
-       SetFontColor(*f.StaticText2, c);
+       f.StaticText1.SetFontColor(c);
+       f.StaticText2.SetFontColor(c);
      },
-     [](const TForm1& f) { return FontColorOf(*f.StaticText1); }},
+     [](const TForm1& f) { return f.StaticText1.FontColor(); }},
     {[](TForm1& f, TColor c) {
-       SetColor(f, c);
-       SetColor(*f.Panel1, c);
-       SetColor(*f.StaticText1, c);
-       SetColor(*f.StaticText2, c);
+       f.Window.SetColor(c);
+       f.Panel1.SetColor(c);
+       f.StaticText1.SetColor(c);
+       f.StaticText2.SetColor(c);
      },
-     [](const TForm1& f) { return ColorOf(*f.Panel1); }},
+     [](const TForm1& f) { return f.Panel1.Color(); }},
     {[](TForm1& f, TColor c) {
-       SetFontColor(*f.Label1, c);
-       SetFontColor(*f.Label2, c);
+       f.Label1.SetFontColor(c);
+       f.Label2.SetFontColor(c);
      },
-     [](const TForm1& f) { return FontColorOf(*f.Label1); }},
+     [](const TForm1& f) { return f.Label1.FontColor(); }},
     {[](TForm1& f, TColor c) {
-       f.Gauge1->SetBackColor(c);
-       f.Gauge2->SetBackColor(c);
+       f.Gauge1.SetBackColor(c);
+       f.Gauge2.SetBackColor(c);
      },
-     [](const TForm1& f) { return f.Gauge1->BackColor(); }},
+     [](const TForm1& f) { return f.Gauge1.BackColor(); }},
     {[](TForm1& f, TColor c) {
-       f.Gauge1->SetForeColor(c);
-       f.Gauge2->SetForeColor(c);
+       f.Gauge1.SetForeColor(c);
+       f.Gauge2.SetForeColor(c);
      },
-     [](const TForm1& f) { return f.Gauge1->ForeColor(); }},
-    {[](TForm1& f, TColor c) { f.TextTrayIcon1->SetFontColor(c); },
-     [](const TForm1& f) { return f.TextTrayIcon1->FontColor(); }},
+     [](const TForm1& f) { return f.Gauge1.ForeColor(); }},
+    {[](TForm1& f, TColor c) { f.TextTrayIcon1.SetFontColor(c); },
+     [](const TForm1& f) { return f.TextTrayIcon1.FontColor(); }},
 });
 static_assert(kParts.size() == kColorTargets.size(), "kParts has a row too many or too few");
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/widgets/ColorValue.h"
+#include "app/settings/Color.h"
 
 namespace zelvo {
 

@@ -1,52 +1,61 @@
 #include "app/ErrorReport.h"
 
-#include <QMessageBox>
-#include <QPointer>
+#include <cstdio>
+#include <vector>
 
-#include "app/widgets/LineBreaks.h"
+#include "app/toolkit/IMessageBoxes.h"
 
 namespace zelvo {
 namespace {
 
-QPointer<QMessageBox>& OpenBox() {
-  static QPointer<QMessageBox> box;
-  return box;
+IMessageBoxes*& Boxes() {
+  static IMessageBoxes* boxes = nullptr;
+  return boxes;
 }
 
-QPointer<QWidget>& Owner() {
-  static QPointer<QWidget> owner;
-  return owner;
-}
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 }  // namespace
 
-QString ErrorReportText(const QString& message) {
+std::string ErrorReportText(std::string_view message) {
   // A settings line has no length limit, and a box holding megabytes of it would hang the
   // desktop; the start of the text shows the input, its end says what is wrong with it.
-  constexpr qsizetype kShownHead = 600;
-  constexpr qsizetype kShownTail = 400;
-  const QString shown = message.size() > kShownHead + kShownTail
-                            ? message.left(kShownHead) + QStringLiteral("\u2026") + message.right(kShownTail)
-                            : message;
-  if (!shown.isEmpty() && shown.back() <= QLatin1Char('.')) return shown;
-  return shown + QLatin1Char('.');
+  // Counted in characters, never cutting one apart.
+  constexpr std::size_t kShownHead = 600;
+  constexpr std::size_t kShownTail = 400;
+  std::vector<std::size_t> starts;  // byte offsets of the first kShownHead + kShownTail + 1 characters
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < message.size(); ++i)
+    if (StartsCharacter(message[i])) {
+      if (starts.size() <= kShownHead + kShownTail) starts.push_back(i);
+      ++characters;
+    }
+  std::string shown;
+  if (characters > kShownHead + kShownTail) {
+    std::size_t tail = message.size();
+    for (std::size_t kept = 0; kept < kShownTail; ++kept) {
+      do --tail;
+      while (!StartsCharacter(message[tail]));
+    }
+    shown.append(message.substr(0, starts[kShownHead])).append("\u2026").append(message.substr(tail));
+  } else {
+    shown.assign(message);
+  }
+  if (!shown.empty() && static_cast<unsigned char>(shown.back()) <= '.') return shown;
+  return shown + '.';
 }
 
-bool ReportError(const QString& message) {
-  if (OpenBox()) return false;
-  // A box no wider than this many characters: long runs wrap instead of widening it.
-  constexpr qsizetype kBoxColumns = 60;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zelvo"),
-                              BreakLongRuns(ErrorReportText(message), kBoxColumns), QMessageBox::Ok, Owner().data());
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
-  OpenBox() = box;
-  box->show();
-  return true;
+bool ReportError(const std::string& message) {
+  IMessageBoxes* boxes = Boxes();
+  if (!boxes) {
+    std::fprintf(stderr, "Zelvo: %s\n", ErrorReportText(message).c_str());
+    return true;
+  }
+  return boxes->ShowError(ErrorReportText(message));
 }
 
-void SetErrorReportOwner(QWidget* owner) { Owner() = owner; }
+void SetErrorReportBoxes(IMessageBoxes* boxes) { Boxes() = boxes; }
 
-QMessageBox* OpenErrorBox() { return OpenBox().data(); }
+IMessageBoxes* ErrorReportBoxes() { return Boxes(); }
 
 }  // namespace zelvo

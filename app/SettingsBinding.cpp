@@ -1,16 +1,11 @@
 #include "app/SettingsBinding.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <array>
 
 #include "app/ColorTargets.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/settings/SettingsFiles.h"
-#include "app/widgets/SpinEdit.h"
-#include "app/widgets/Timer.h"
 
 namespace zelvo {
 namespace {
@@ -31,23 +26,23 @@ constexpr auto kApplyLines = std::to_array<ApplyLine>({
     // 1: the field clamps; the timer takes the same number unclamped, 0 stopping it.
     [](TForm1& f1, TForm2& f2, const SettingValue& v) {
       const std::int32_t ms = std::get<std::int32_t>(v);
-      f2.SpinEdit1->SetValue(ms);
-      f1.Timer1->SetInterval(static_cast<std::uint32_t>(ms));
+      f2.SpinEdit1.SetValue(ms);
+      f1.Timer1.SetInterval(static_cast<std::uint32_t>(ms));
     },
     // 2: only the marks; the window follows at the first tick.
     [](TForm1& f1, TForm2& f2, const SettingValue& v) {
       const bool on = std::get<bool>(v);
-      f2.CheckBox1->setChecked(on);
-      f1.Stayontopofotherwindows1->setChecked(on);
+      f2.CheckBox1.SetChecked(on);
+      f1.Stayontopofotherwindows1.SetChecked(on);
     },
     [](TForm1& f1, TForm2& f2, const SettingValue& v) {
       const bool on = std::get<bool>(v);
-      f2.CheckBox2->setChecked(on);
+      f2.CheckBox2.SetChecked(on);
       f1.ShowBevels(on);
     },
     [](TForm1& f1, TForm2& f2, const SettingValue& v) {
       const bool on = std::get<bool>(v);
-      f2.CheckBox3->setChecked(on);
+      f2.CheckBox3.SetChecked(on);
       f1.ShowGaugeBorders(on);
     },
     ApplyColor<5>,
@@ -58,7 +53,7 @@ constexpr auto kApplyLines = std::to_array<ApplyLine>({
     ApplyColor<10>,
     [](TForm1&, TForm2& f2, const SettingValue& v) {
       const bool balloon = std::get<TrayAction>(v) == TrayAction::ShowBalloon;
-      (balloon ? f2.RadioButton1 : f2.RadioButton2)->setChecked(true);
+      (balloon ? f2.RadioButton1 : f2.RadioButton2).SetChecked(true);
     },
 });
 static_assert(kApplyLines.size() == settings::kSettingLineCount, "kApplyLines has a row too many or too few");
@@ -76,21 +71,19 @@ void ApplySettingLine(TForm1& form1, TForm2& form2, int line, const SettingValue
 }
 
 void ApplyPositionLine(TForm1& form1, int line, std::int32_t value) {
-  if (line == 1)
-    form1.move(form1.x(), value);
-  else
-    form1.move(value, form1.y());
+  const TPoint at = form1.Window.Position();
+  form1.Window.Move(line == 1 ? TPoint{at.X, value} : TPoint{value, at.Y});
 }
 
 settings::MonitorSettings CaptureSettings(const TForm1& form1, const TForm2& form2) {
   settings::MonitorSettings s;
-  s.RefreshInterval = form2.SpinEdit1->Value();
-  s.StayOnTop = form2.CheckBox1->isChecked();
-  s.ShowBevels = form2.CheckBox2->isChecked();
-  s.ShowGaugeBorders = form2.CheckBox3->isChecked();
+  s.RefreshInterval = form2.SpinEdit1.Value();
+  s.StayOnTop = form2.CheckBox1.Checked();
+  s.ShowBevels = form2.CheckBox2.Checked();
+  s.ShowGaugeBorders = form2.CheckBox3.Checked();
   for (std::size_t i = 0; i < kColorTargets.size(); ++i)
     settings::SetSetting(s, kFirstColorLine + static_cast<int>(i), TargetColor(form1, kColorTargets[i]));
-  s.TrayClickAction = form2.RadioButton1->isChecked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
+  s.TrayClickAction = form2.RadioButton1.Checked() ? TrayAction::ShowBalloon : TrayAction::ToggleWindow;
   return s;
 }
 

@@ -1,30 +1,21 @@
 #pragma once
-// The main window: processor name, two load gauges, the memory text and the tray icon.
+// The main window's logic: processor name, two load gauges, the memory text and the tray icon.
+// It drives the parts a toolkit builds (IMainWindowParts) and holds no toolkit of its own.
 
-#include <QPoint>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/ErrorReport.h"
 #include "app/ProcessorReadings.h"
-#include "app/WorkArea.h"
+#include "app/toolkit/IMainWindowParts.h"
+#include "app/toolkit/ISettingsDialogParts.h"
+#include "app/toolkit/IWorkArea.h"
 #include "sysinfo/SystemInfo.h"
-
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
 
 namespace zelvo {
 
 class TForm2;
-class TGauge;
-class TStaticText;
-class TTextTrayIcon;
-class TTimer;
 
 // The monitor window's program-wide state.
 inline std::int32_t CpuCount = 0;        // processors reported by the system, set at activation
@@ -35,45 +26,50 @@ inline std::uint8_t WindowHidden = 0;    // the main window is hidden to the tra
 // Free memory in whole percent, truncated; 0 when the total reads 0.
 std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total);
 
-class TForm1 : public QWidget {
-  Q_OBJECT
-
+class TForm1 {
  public:
   static constexpr int ClientWidth = 193;
   static constexpr int ClientHeight = 89;
+  // Panel1 covers all but the outer frame, by which the window is dragged.
+  static constexpr TRect kPanel1Place{2, 1, 190, 87};
   static constexpr std::uint32_t kDesignRefreshInterval = 500;  // ms, until settings say otherwise
   static constexpr int kBalloonSeconds = 10;
 
   // The window reads the processors through `readings`, memory through SystemInfo1, and places
-  // itself in `workArea`. It builds the settings dialog last, hidden.
-  explicit TForm1(Ref<IProcessorReadings> readings = MakeLibraryReadings(),
-                  Ref<IWorkArea> workArea = MakeScreenWorkArea());
-  ~TForm1() override;
+  // itself in `workArea`. It runs FormCreate, then builds the settings dialog's logic on
+  // `dialogParts`. Both parts outlive the logic.
+  TForm1(IMainWindowParts& parts, ISettingsDialogParts& dialogParts, Ref<IProcessorReadings> readings,
+         Ref<IWorkArea> workArea);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
 
-  QFrame* Panel1;                     // the raised panel that holds every visible part
-  TGauge* Gauge1;                     // processor 0's load
-  QLabel* Label1;                     // "Core 1"
-  QLabel* Label2;                     // "Core 2"
-  TGauge* Gauge2;                     // processor 1's load, served only with exactly two
-  TTimer* Timer1;                     // the refresh tick
-  TStaticText* StaticText2;           // the memory text
-  TStaticText* StaticText1;           // the processor's name
-  QMenu* PopupMenu1;                  // the tray icon's menu
-  QAction* Restorewindow1;            // "Restore window"
-  QAction* Settings1;                 // "Settings"
-  QAction* About1;                    // "About"
-  QAction* N1;                        // the separator
-  QAction* Stayontopofotherwindows1;  // its check mark is the stay-on-top choice
-  QAction* Exit1;                     // "Exit"
-  TTextTrayIcon* TextTrayIcon1;       // the free-memory percentage in the tray
+  IWindow& Window;
+  IPanel& Panel1;                       // the raised panel that holds every visible part
+  IGauge& Gauge1;                       // processor 0's load
+  ILabel& Label1;                       // "Core 1"
+  ILabel& Label2;                       // "Core 2"
+  IGauge& Gauge2;                       // processor 1's load, served only with exactly two
+  ITimer& Timer1;                       // the refresh tick
+  IStaticText& StaticText2;             // the memory text
+  IStaticText& StaticText1;             // the processor's name
+  IMenuItem& Restorewindow1;            // "Restore window"
+  IMenuItem& Settings1;                 // "Settings"
+  IMenuItem& About1;                    // "About"
+  IMenuItem& Stayontopofotherwindows1;  // its check mark is the stay-on-top choice
+  IMenuItem& Exit1;                     // "Exit"
+  ITextTrayIcon& TextTrayIcon1;         // the free-memory percentage in the tray
+  IMessageBoxes& MessageBoxes;          // over the main window; also the general error report
   // Built with the window; a registered owner of the wrong type stops the window's creation.
   sysinfo::TSystemInfo SystemInfo1;
 
   std::string DataDirectory;
-  // The settings dialog, built with the window and living as long.
-  TForm2* Form2;
 
-  // Handlers; each may throw, the event entry reports the error.
+  // The settings dialog, built with the window and living as long.
+  TForm2& Form2() { return *form2_; }
+  const TForm2& Form2() const { return *form2_; }
+
+  // Handlers; each may throw, the event entries below and the parts' events report the error.
   void FormActivate();
   void Timer1Timer();
   void Exit1Click();
@@ -86,35 +82,24 @@ class TForm1 : public QWidget {
   void About1Click();
   void Stayontopofotherwindows1Click();
 
+  // The toolkit's window calls these on its own events.
+  // Every activation; the start-up work (FormActivate) runs at the first only.
+  void Activated();
+  // The window is asked to close: saves the position (FormClose). True lets it close. A position
+  // that cannot be saved is reported once; the window then closes when that report is closed.
+  bool CloseQuery();
+  // True where a press starts moving the window (client pixels): the outer frame Panel1 leaves.
+  bool BorderDragHitTest(TPoint pos) const;
+
   // Sunken borders on both texts, or none.
   void ShowBevels(bool on);
   // Single-line borders on both gauges, or none.
   void ShowGaugeBorders(bool on);
   // The three lines the tray click shows, from fresh memory figures.
-  QString MemoryBalloonText() const;
+  std::string MemoryBalloonText() const;
   // Puts the window fully onto the work area of the screen nearest to it, when it is not fully on
   // one (a saved place on a screen unplugged since, or far off).
   void KeepOnScreen();
-
-  // True where a press starts moving the window: the outer frame that Panel1 leaves free.
-  bool BorderDragHitTest(const QPoint& pos) const;
-
-  bool StaysOnTop() const;
-  // Setting the state the window already has does nothing.
-  void SetStayOnTop(bool on);
-
- signals:
-  // The window has closed after saving its position. A tool window's closing does not end the
-  // event loop by itself, so the program entry ends it on this.
-  void Closed();
-
- protected:
-  bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   struct MemoryFigures {
@@ -124,7 +109,7 @@ class TForm1 : public QWidget {
   };
   // Everything one tick shows, read before anything is shown.
   struct TickFigures {
-    TGauge* Gauge = nullptr;  // the gauge whose turn it was, if any
+    IGauge* Gauge = nullptr;  // the gauge whose turn it was, if any
     std::int32_t Load = 0;
     MemoryFigures Memory;
     std::uint64_t TrayPercent = 0;
@@ -134,9 +119,7 @@ class TForm1 : public QWidget {
   // The load of the processor whose turn it is, then the memory figures; passes the turn on.
   TickFigures ReadTickFigures();
   void ShowTickFigures(const TickFigures& figures);
-
-  void BuildParts();
-  void BuildMenu();
+  void ConnectHandlers();
 
   Ref<IProcessorReadings> readings_;
   Ref<IWorkArea> workArea_;
@@ -144,9 +127,6 @@ class TForm1 : public QWidget {
   TRepeatedRun ticks_;
   bool activated_ = false;
   bool positionFailed_ = false;
-  bool shown_ = false;
-  bool dragging_ = false;
-  QPoint dragOffset_;
 };
 
 }  // namespace zelvo

@@ -1,58 +1,45 @@
 #pragma once
-// The settings dialog: refresh interval, borders, colours, stay on top and the tray click action.
-
-#include <QDialog>
+// The settings dialog's logic: refresh interval, borders, colours, stay on top and the tray click
+// action. It drives the parts a toolkit builds (ISettingsDialogParts) and holds no toolkit of its
+// own.
 
 #include "app/ColorTargets.h"
-
-class QCheckBox;
-class QColorDialog;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "app/toolkit/ISettingsDialogParts.h"
 
 namespace zelvo {
 
 class TForm1;
-class TSpinEdit;
 
-class TForm2 : public QDialog {
-  Q_OBJECT
-
+class TForm2 {
  public:
   static constexpr int ClientWidth = 225;
   static constexpr int ClientHeight = 469;
 
-  // The dialog acts on the main window's parts; the main window builds it.
-  explicit TForm2(TForm1* form1);
+  // The dialog acts on the main window; the main window's logic builds it. The parts outlive it.
+  TForm2(ISettingsDialogParts& parts, TForm1& form1);
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
 
-  QFrame* Panel1;        // holds every part but Save and Abort
-  TSpinEdit* SpinEdit1;  // the refresh interval, 100 to 9999 ms
-  QLabel* Label1;        // "Refresh every "
-  QLabel* Label2;        // "miliseconds"
-  QPushButton* Button1;  // sets the text colour of the main window's two texts
-  QPushButton* Button2;  // sets the background of the main window, its panel and texts
-  QPushButton* Button3;  // sets the text colour of the "Core" labels
-  QPushButton* Button5;  // sets the gauges' background
-  QPushButton* Button6;  // sets the gauges' progress colour
-  // Made at the first colour button press: built with the dialog it would cost a megabyte of
-  // memory (its picker, wells and validators) for a part most runs never show.
-  QColorDialog* ColorDialog1 = nullptr;
-  QCheckBox* CheckBox2;        // sunken borders on the main window's texts
-  QCheckBox* CheckBox3;        // single-line borders on the gauges
-  QRadioButton* RadioButton1;  // a tray click shows the memory balloon
-  QRadioButton* RadioButton2;  // a tray click hides or shows the main window
-  QPushButton* Button7;        // "Save": writes "settings.ini" and gives the timer its interval
-  QPushButton* Button4;        // "Abort": closes, undoing nothing
-  QPushButton* Button8;        // sets the tray text's colour
-  QFrame* Panel2;              // frames the hint
-  QLabel* Label3;              // the hint on dragging the main window
-  QCheckBox* CheckBox1;        // "Stay on top": moves the tray menu's check mark only
+  IDialogWindow& Window;
+  ISpinEdit& SpinEdit1;         // the refresh interval, 100 to 9999 ms
+  IButton& Button1;             // sets the text colour of the main window's two texts
+  IButton& Button2;             // sets the background of the main window, its panel and texts
+  IButton& Button3;             // sets the text colour of the "Core" labels
+  IButton& Button5;             // sets the gauges' background
+  IButton& Button6;             // sets the gauges' progress colour
+  ICheckBox& CheckBox2;         // sunken borders on the main window's texts
+  ICheckBox& CheckBox3;         // single-line borders on the gauges
+  IRadioButton& RadioButton1;   // a tray click shows the memory balloon
+  IRadioButton& RadioButton2;   // a tray click hides or shows the main window
+  IButton& Button7;             // "Save": writes "settings.ini" and gives the timer its interval
+  IButton& Button4;             // "Abort": closes, undoing nothing
+  IButton& Button8;             // sets the tray text's colour
+  ICheckBox& CheckBox1;         // "Stay on top": moves the tray menu's check mark only
+  IMessageBoxes& MessageBoxes;  // over the dialog
 
-  TForm1* const Form1;
+  TForm1& Form1;
 
-  // Handlers; each may throw, the event entry reports the error.
+  // Handlers; each may throw, the parts' events report the error.
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -68,17 +55,12 @@ class TForm2 : public QDialog {
   // The colour the colour dialog opens on: the one picked last, black at first.
   TColor LastPickedColor() const { return lastPicked_; }
 
-  // Shows the open dialog at its normal size in front of the other windows.
-  void BringToFront();
-
- protected:
-  // The dialog is never minimised or maximised: a window manager that does it anyway is undone.
-  void changeEvent(QEvent* event) override;
-
  private:
   // Opens the colour dialog; a confirmed colour goes to the target at once.
   void PickColor(TColorTarget target);
 
+  // Asked for the colour dialog at its first use, so a toolkit may build it late.
+  ISettingsDialogParts& parts_;
   TColor lastPicked_ = clBlack;
 };
 

@@ -1,56 +1,48 @@
 #include "app/WorkArea.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 namespace zelvo {
 namespace {
 
-class TScreenWorkArea final : public TInterfacedObject<IWorkArea> {
- public:
-  QRect AvailableGeometry() override {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-  }
-  QList<QRect> AllAvailableGeometries() override {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
-    return areas;
-  }
-};
+// The middle pixel of a rectangle, rounded toward its top-left corner.
+TPoint Centre(const TRect& r) {
+  const long long right = static_cast<long long>(r.Left) + r.Width - 1;
+  const long long bottom = static_cast<long long>(r.Top) + r.Height - 1;
+  return {static_cast<int>((r.Left + right) / 2), static_cast<int>((r.Top + bottom) / 2)};
+}
 
-// Pixels between a point and the nearest point of a rectangle (0 inside), squared.
-long long DistanceSquared(const QPoint& p, const QRect& r) {
-  const long long dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
-  const long long dy = p.y() < r.top() ? r.top() - p.y() : p.y() > r.bottom() ? p.y() - r.bottom() : 0;
+// Pixels between a point and the nearest pixel of a rectangle (0 inside), squared.
+long long DistanceSquared(TPoint p, const TRect& r) {
+  const long long right = static_cast<long long>(r.Left) + r.Width - 1;
+  const long long bottom = static_cast<long long>(r.Top) + r.Height - 1;
+  const long long dx = p.X < r.Left ? r.Left - p.X : p.X > right ? p.X - right : 0;
+  const long long dy = p.Y < r.Top ? r.Top - p.Y : p.Y > bottom ? p.Y - bottom : 0;
   return dx * dx + dy * dy;
 }
 
 }  // namespace
 
-Ref<IWorkArea> MakeScreenWorkArea() { return Make<IWorkArea, TScreenWorkArea>(); }
-
-QPoint BottomRightPlacement(const QRect& workArea, const QSize& window) {
-  return {workArea.x() + workArea.width() - window.width(), workArea.y() + workArea.height() - window.height()};
+TPoint BottomRightPlacement(const TRect& workArea, TSize window) {
+  return {workArea.Left + workArea.Width - window.Width, workArea.Top + workArea.Height - window.Height};
 }
 
-QPoint OnScreenPlacement(const QRect& window, const QList<QRect>& workAreas) {
-  const QRect* nearest = nullptr;
+TPoint OnScreenPlacement(const TRect& window, const std::vector<TRect>& workAreas) {
+  const TRect* nearest = nullptr;
   long long best = 0;
-  for (const QRect& area : workAreas) {
-    if (area.isEmpty()) continue;
-    if (area.contains(window)) return window.topLeft();
-    const long long d = DistanceSquared(window.center(), area);
+  for (const TRect& area : workAreas) {
+    if (area.IsEmpty()) continue;
+    if (area.Contains(window)) return window.TopLeft();
+    const long long d = DistanceSquared(Centre(window), area);
     if (!nearest || d < best) {
       nearest = &area;
       best = d;
     }
   }
-  if (!nearest) return window.topLeft();
+  if (!nearest) return window.TopLeft();
   // A window larger than the area keeps its top-left corner in it.
-  const int x = std::max(nearest->left(), std::min(window.left(), nearest->right() + 1 - window.width()));
-  const int y = std::max(nearest->top(), std::min(window.top(), nearest->bottom() + 1 - window.height()));
+  const int x = std::max(nearest->Left, std::min(window.Left, nearest->Left + nearest->Width - window.Width));
+  const int y = std::max(nearest->Top, std::min(window.Top, nearest->Top + nearest->Height - window.Height));
   return {x, y};
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/EndOfSession.h"
 #include "app/Unit1.h"
+#include "app/qt/QtForm1.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
@@ -24,15 +25,15 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   // The main window builds the settings dialog after itself.
-  std::unique_ptr<zelvo::TForm1> form1;
+  std::unique_ptr<zelvo::TQtForm1> form1;
   try {
-    form1 = std::make_unique<zelvo::TForm1>();
+    form1 = std::make_unique<zelvo::TQtForm1>();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), QString::fromUtf8(e.what()));
     return 1;
   }
-  QObject::connect(form1.get(), &zelvo::TForm1::Closed, &app, [] { QCoreApplication::exit(0); });
-  zelvo::TEndOfSession endOfSession([&form1] { form1->Exit1Click(); });
+  QObject::connect(form1.get(), &zelvo::TQtForm1::Closed, &app, [] { QCoreApplication::exit(0); });
+  zelvo::TEndOfSession endOfSession([&form1] { form1->Logic().Exit1Click(); });
   form1->show();
   return QApplication::exec();
 }

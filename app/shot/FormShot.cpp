@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/qt/QtForm1.h"
+#include "app/qt/QtForm2.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zelvo-form.png");
 
-  zelvo::TForm1 form;
+  zelvo::TQtForm1 form;
   form.StaticText1->SetCaption(QStringLiteral("Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz"));
   form.StaticText2->SetCaption(QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
   form.Gauge1->SetProgress(37);

@@ -3,34 +3,30 @@
 
 #include <QWidget>
 
+#include "app/toolkit/IGauge.h"
 #include "app/widgets/ColorValue.h"
 
 namespace zelvo {
 
-enum class TGaugeBorder { None, Single };
-
-class TGauge : public QWidget {
+class TGauge : public QWidget, public IGauge {
   Q_OBJECT
 
  public:
-  static constexpr int MinValue = 0;
-  static constexpr int MaxValue = 100;
-
   explicit TGauge(QWidget* parent = nullptr);
 
-  int Progress() const { return progress_; }
+  int Progress() const override { return progress_; }
   // Values outside the range are kept at the nearest limit; repaints only when the shown value
   // changes.
-  void SetProgress(int value);
+  void SetProgress(int value) override;
 
   bool ShowText() const { return showText_; }
   void SetShowText(bool show);
-  TGaugeBorder BorderStyle() const { return border_; }
-  void SetBorderStyle(TGaugeBorder border);
-  TColor BackColor() const { return backColor_; }
-  void SetBackColor(TColor color);
-  TColor ForeColor() const { return foreColor_; }
-  void SetForeColor(TColor color);
+  TGaugeBorder BorderStyle() const override { return border_; }
+  void SetBorderStyle(TGaugeBorder border) override;
+  TColor BackColor() const override { return backColor_; }
+  void SetBackColor(TColor color) override;
+  TColor ForeColor() const override { return foreColor_; }
+  void SetForeColor(TColor color) override;
 
   // The text written across the bar, e.g. "57%".
   QString PercentText() const;

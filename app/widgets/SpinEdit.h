@@ -5,9 +5,11 @@
 
 #include <QAbstractSpinBox>
 
+#include "app/toolkit/ISpinEdit.h"
+
 namespace zelvo {
 
-class TSpinEdit : public QAbstractSpinBox {
+class TSpinEdit : public QAbstractSpinBox, public ISpinEdit {
   Q_OBJECT
 
  public:
@@ -17,9 +19,9 @@ class TSpinEdit : public QAbstractSpinBox {
   explicit TSpinEdit(QWidget* parent = nullptr);
 
   // The field's number, in range.
-  int Value() const;
+  int Value() const override;
   // Clamps into range and shows the result.
-  void SetValue(int value);
+  void SetValue(int value) override;
 
   QString Text() const;
   // Puts text in the field as typing would, without clamping.

@@ -3,9 +3,9 @@
 
 #include <QLabel>
 
-namespace zelvo {
+#include "app/toolkit/IStaticText.h"
 
-enum class TStaticBorder { None, Single, Sunken };
+namespace zelvo {
 
 class TStaticText : public QLabel {
   Q_OBJECT

@@ -13,13 +13,12 @@
 #include <QSystemTrayIcon>
 #include <map>
 
+#include "app/toolkit/ITextTrayIcon.h"
 #include "app/widgets/ColorValue.h"
 
 class QWidget;
 
 namespace zelvo {
-
-enum class TBalloonIcon { None, Info, Warning, Error };
 
 // A balloon as handed to the system: title and text cut to what the system shows, time-out in ms.
 struct TBalloon {
@@ -28,9 +27,6 @@ struct TBalloon {
   QSystemTrayIcon::MessageIcon icon;
   int timeoutMs;
 };
-
-inline constexpr int kBalloonTitleMax = 63;
-inline constexpr int kBalloonTextMax = 255;
 
 TBalloon MakeBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds);
 

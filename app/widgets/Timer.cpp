@@ -5,7 +5,12 @@
 
 namespace zelvo {
 
-TTimer::TTimer(QObject* parent) : QObject(parent) { connect(&timer_, &QTimer::timeout, this, &TTimer::Timer); }
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+  connect(&timer_, &QTimer::timeout, this, &TTimer::Timer);
+  connect(this, &TTimer::Timer, this, [this] {
+    if (handler_) handler_();
+  });
+}
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Unit1.h"
+#include "app/qt/QtForm1.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "platform/Service.h"
@@ -49,10 +50,10 @@ class TScriptedReadings final : public zelvo::TInterfacedObject<zelvo::IProcesso
 void BM_RefreshTick(benchmark::State& state) {
   kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;
-  zelvo::TForm1 form1;
+  zelvo::TQtForm1 form1;
   zelvo::CpuCount = 2;
   for (auto _ : state) {
-    form1.Timer1Timer();
+    form1.Logic().Timer1Timer();
     QApplication::processEvents();  // the repaints the tick asked for
   }
 }
@@ -65,10 +66,10 @@ void BM_ScriptedTick(benchmark::State& state) {
       new TScriptedMemoryHost(zelvo::Ref<ISystemHost>(&zelvo::platform::SystemHost())));
   zelvo::platform::ScopedService<ISystemHost> slot{host};
   zelvo::Ref<TScriptedReadings> readings(new TScriptedReadings);
-  zelvo::TForm1 form1(readings);
+  zelvo::TQtForm1 form1(readings);
   form1.show();
   zelvo::CpuCount = 2;
-  for (int i = 0; i < 4; ++i) form1.Timer1Timer();  // both gauges and the tray have their figures
+  for (int i = 0; i < 4; ++i) form1.Logic().Timer1Timer();  // both gauges and the tray have their figures
   QApplication::processEvents();
   std::uint64_t n = 0;
   for (auto _ : state) {
@@ -77,7 +78,7 @@ void BM_ScriptedTick(benchmark::State& state) {
       readings->load = (n / 2) % 2 == 0 ? 30 : 70;  // each gauge sees a new value at its turn
       host->memory.AvailPhys = (n % 2 == 0 ? 3ull : 5ull) << 30;
     }
-    form1.Timer1Timer();
+    form1.Logic().Timer1Timer();
     QApplication::processEvents();
   }
   state.SetLabel(change ? "every figure changes" : "nothing changes");

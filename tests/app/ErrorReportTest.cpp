@@ -5,9 +5,20 @@
 
 #include "QtTestApp.h"
 #include "app/ErrorReport.h"
+#include "app/qt/QtMessageBoxes.h"
 
 namespace zelvo {
 namespace {
+
+// The report's boxes, owned by no window, for the length of a test.
+class ErrorReportBoxes : public ::testing::Test {
+ protected:
+  void SetUp() override { SetErrorReportBoxes(&boxes_); }
+  void TearDown() override { SetErrorReportBoxes(nullptr); }
+
+ private:
+  TQtMessageBoxes boxes_{nullptr};
+};
 
 TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
   const struct {
@@ -24,19 +35,19 @@ TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
                {"", "."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
-    EXPECT_EQ(ErrorReportText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out));
+    EXPECT_EQ(ErrorReportText(c.in), c.out);
   }
 }
 
-TEST(ErrorReport, CutsAHugeTextInTheMiddleAndWrapsItsBox) {
-  const QString line(10'000'000, QLatin1Char('1'));
-  const QString shown = ErrorReportText(QStringLiteral("'") + line + QStringLiteral("' is not a valid integer value"));
+TEST_F(ErrorReportBoxes, CutsAHugeTextInTheMiddleAndWrapsItsBox) {
+  const std::string line(10'000'000, '1');
+  const QString shown = QString::fromStdString(ErrorReportText("'" + line + "' is not a valid integer value"));
   EXPECT_EQ(shown.size(), 1002);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("'111")));
   EXPECT_TRUE(shown.contains(QChar(0x2026)));
   EXPECT_TRUE(shown.endsWith(QStringLiteral("111' is not a valid integer value.")));
 
-  ReportError(QStringLiteral("'") + line + QStringLiteral("'"));
+  ReportError("'" + line + "'");
   QMessageBox* box = OpenErrorBox();
   ASSERT_NE(box, nullptr);
   for (const QString& l : box->text().split(QLatin1Char('\n'))) EXPECT_LE(l.size(), 60);
@@ -52,7 +63,7 @@ int OpenBoxes() {
   return n;
 }
 
-TEST(ErrorReport, ShowsOneBoxAtATime) {
+TEST_F(ErrorReportBoxes, ShowsOneBoxAtATime) {
   EXPECT_FALSE(RunGuarded([] { throw std::runtime_error("Disk full"); }));
   QMessageBox* box = OpenErrorBox();
   ASSERT_NE(box, nullptr);
@@ -61,8 +72,8 @@ TEST(ErrorReport, ShowsOneBoxAtATime) {
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->text(), QStringLiteral("Disk full."));
 
-  ReportError(QStringLiteral("Disk full"));
-  ReportError(QStringLiteral("Something else"));
+  ReportError("Disk full");
+  ReportError("Something else");
   EXPECT_EQ(OpenBoxes(), 1);
   EXPECT_EQ(OpenErrorBox(), box);
 
@@ -71,7 +82,7 @@ TEST(ErrorReport, ShowsOneBoxAtATime) {
   EXPECT_EQ(OpenErrorBox(), nullptr);
   EXPECT_TRUE(RunGuarded([] {}));
   EXPECT_EQ(OpenErrorBox(), nullptr);
-  ReportError(QStringLiteral("Again"));
+  ReportError("Again");
   ASSERT_NE(OpenErrorBox(), nullptr);
   EXPECT_EQ(OpenErrorBox()->text(), QStringLiteral("Again."));
   OpenErrorBox()->close();

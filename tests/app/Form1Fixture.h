@@ -14,6 +14,9 @@
 #include "QtTestApp.h"
 #include "app/ErrorReport.h"
 #include "app/Unit1.h"
+#include "app/qt/QtForm1.h"
+#include "app/qt/QtMessageBoxes.h"
+#include "app/qt/QtTypes.h"
 #include "platform/UserHive.h"
 #include "settings/TempFolder.h"
 #include "sysinfo/FakeSystemHost.h"
@@ -22,13 +25,19 @@ namespace zelvo::test {
 
 class TFixedWorkArea final : public TInterfacedObject<IWorkArea> {
  public:
-  explicit TFixedWorkArea(QRect area, QList<QRect> more = {}) : area_(area), more_(std::move(more)) {}
-  QRect AvailableGeometry() override { return area_; }
-  QList<QRect> AllAvailableGeometries() override { return QList<QRect>{area_} + more_; }
+  explicit TFixedWorkArea(QRect area, QList<QRect> more = {}) : area_(ToRect(area)) {
+    for (const QRect& r : more) more_.push_back(ToRect(r));
+  }
+  TRect AvailableGeometry() override { return area_; }
+  std::vector<TRect> AllAvailableGeometries() override {
+    std::vector<TRect> all{area_};
+    all.insert(all.end(), more_.begin(), more_.end());
+    return all;
+  }
 
  private:
-  QRect area_;
-  QList<QRect> more_;
+  TRect area_;
+  std::vector<TRect> more_;
 };
 
 // Processor figures as the test scripts them; every load query is recorded.
@@ -87,8 +96,8 @@ class Form1Fixture : public ::testing::Test {
   void Build(QRect workArea, QList<QRect> moreScreens = {}) {
     form.reset();
     readings = Ref<TScriptedReadings>(new TScriptedReadings);
-    form = std::make_unique<TForm1>(readings, Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)));
-    form->DataDirectory = data.Path();
+    form = std::make_unique<TQtForm1>(readings, Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)));
+    form->Logic().DataDirectory = data.Path();
   }
 
   // Puts a file into the window's data folder.
@@ -109,7 +118,7 @@ class Form1Fixture : public ::testing::Test {
   FakeDesktop desktop;
   zelvo::testing::TempFolder data;
   Ref<TScriptedReadings> readings;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TQtForm1> form;
 };
 
 }  // namespace zelvo::test

@@ -96,9 +96,9 @@ TEST_F(Form1, CreationRecordsTheFolderAndResetsTheFlags) {
   GaugeTurn = 0;
   TopMostApplied = 1;
   WindowHidden = 1;
-  form->DataDirectory.clear();
-  form->FormCreate();
-  EXPECT_EQ(form->DataDirectory, std::filesystem::current_path().string());
+  form->Logic().DataDirectory.clear();
+  form->Logic().FormCreate();
+  EXPECT_EQ(form->Logic().DataDirectory, std::filesystem::current_path().string());
   EXPECT_EQ(CpuCount, 0);
   EXPECT_EQ(GaugeTurn, 1);
   EXPECT_EQ(TopMostApplied, 0);
@@ -157,7 +157,7 @@ TEST_F(Form1, ASavedPlaceOffEveryScreenMovesOntoTheNearestWorkArea) {
     SCOPED_TRACE(c.saved);
     Build(kBottomPanelArea, {second});
     WriteDataFile("position.ini", c.saved);
-    form->FormActivate();
+    form->Logic().FormActivate();
     EXPECT_EQ(form->pos(), c.place);
   }
   // The file keeps what it held until Exit writes the new place.
@@ -177,19 +177,19 @@ TEST_F(Form1, PlacedInTheBottomRightCornerOfTheWorkArea) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.panel);
     Build(c.workArea);
-    form->FormActivate();
+    form->Logic().FormActivate();
     EXPECT_EQ(form->pos(), c.place);
     EXPECT_TRUE(c.workArea.contains(form->frameGeometry()));
   }
 }
 
 // Which gauge each tick changed: 1, 2 or 0 for neither.
-std::vector<int> TickGauges(TForm1& form, int ticks) {
+std::vector<int> TickGauges(TQtForm1& form, int ticks) {
   std::vector<int> changed;
   for (int i = 0; i < ticks; ++i) {
     const int before1 = form.Gauge1->Progress();
     const int before2 = form.Gauge2->Progress();
-    form.Timer1Timer();
+    form.Logic().Timer1Timer();
     changed.push_back(form.Gauge1->Progress() != before1 ? 1 : form.Gauge2->Progress() != before2 ? 2 : 0);
   }
   return changed;
@@ -209,7 +209,7 @@ TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
     SCOPED_TRACE(c.count);
     Build(kBottomPanelArea);
     readings->count = c.count;
-    form->FormActivate();
+    form->Logic().FormActivate();
     readings->queried.clear();
     readings->loads = {10, 20, 30, 40};
     EXPECT_EQ(TickGauges(*form, 4), c.changed);
@@ -221,14 +221,14 @@ TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
 }
 
 TEST_F(Form1, TicksKeepGaugeValuesInRange) {
-  form->FormActivate();
+  form->Logic().FormActivate();
   const struct {
     int load;
     int shown;
   } cases[] = {{100, 100}, {130, 100}, {-2, 0}, {57, 57}};
   for (const auto& c : cases) {
     readings->loads = {c.load};
-    form->Timer1Timer();
+    form->Logic().Timer1Timer();
     EXPECT_EQ(form->Gauge1->Progress(), c.shown);
   }
 }
@@ -247,7 +247,7 @@ TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.memory);
     desktop.SetMemory(c.total, c.available);
-    form->Timer1Timer();
+    form->Logic().Timer1Timer();
     EXPECT_EQ(form->StaticText2->Caption(), QString::fromLatin1(c.memory));
     EXPECT_EQ(form->TextTrayIcon1->Text(), QString::fromLatin1(c.tray));
   }
@@ -255,13 +255,13 @@ TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
 
 TEST_F(Form1, TheFirstTickAppliesTheStayOnTopChoiceAndLaterTicksDoNot) {
   form->Stayontopofotherwindows1->setChecked(true);
-  form->FormActivate();
+  form->Logic().FormActivate();
   EXPECT_FALSE(form->StaysOnTop());
-  form->Timer1Timer();
+  form->Logic().Timer1Timer();
   EXPECT_TRUE(form->StaysOnTop());
   EXPECT_EQ(TopMostApplied, 1);
   form->Stayontopofotherwindows1->setChecked(false);
-  form->Timer1Timer();
+  form->Logic().Timer1Timer();
   EXPECT_TRUE(form->StaysOnTop());
 }
 
@@ -273,7 +273,7 @@ int VisibleBoxes() {
 }
 
 TEST_F(Form1, AFailureAtEveryTickIsShownOnceUntilATickSucceedsOrAnotherFailureComes) {
-  form->FormActivate();
+  form->Logic().FormActivate();
   readings->loadError = "Unable to read the performance data";
   for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
   EXPECT_EQ(VisibleBoxes(), 1);
@@ -302,7 +302,7 @@ TEST_F(Form1, AFailureAtEveryTickIsShownOnceUntilATickSucceedsOrAnotherFailureCo
 }
 
 // Presses the left button on a widget and drags by (30, 20).
-void PressAndDrag(TForm1& form, QWidget& target, QPoint local) {
+void PressAndDrag(TQtForm1& form, QWidget& target, QPoint local) {
   const QPointF global = target.mapToGlobal(QPointF(local));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &press);

@@ -6,6 +6,9 @@
 #include "QtTestApp.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/qt/QtForm1.h"
+#include "app/qt/QtForm2.h"
+#include "app/qt/QtMessageBoxes.h"
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/TaskbarButton.h"
 
@@ -13,8 +16,8 @@ namespace zelvo::test {
 namespace {
 
 TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
-  TForm1 form1;
-  TForm2& form2 = *form1.Form2;
+  TQtForm1 form1;
+  TQtForm2& form2 = *form1.Form2;
   const struct {
     const char* name;
     QPoint at;
@@ -76,8 +79,8 @@ TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
 }
 
 TEST(Form2, ControlsStartWithTheirDesignValues) {
-  TForm1 form1;
-  TForm2& form2 = *form1.Form2;
+  TQtForm1 form1;
+  TQtForm2& form2 = *form1.Form2;
   EXPECT_EQ(form2.SpinEdit1->Value(), 100);
   EXPECT_TRUE(form2.CheckBox2->isChecked());
   EXPECT_TRUE(form2.CheckBox3->isChecked());

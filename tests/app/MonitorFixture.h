@@ -19,6 +19,9 @@
 #include "app/ErrorReport.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/qt/QtForm1.h"
+#include "app/qt/QtForm2.h"
+#include "app/qt/QtMessageBoxes.h"
 #include "cpuload/SamplerMachine.h"
 #include "platform/UserHive.h"
 #include "settings/TempFolder.h"
@@ -85,9 +88,9 @@ class MonitorFixture : public ::testing::Test {
       sampler_->Registry().PushBlock(zelvo::testing::ProcessorBlock(time, idle));
     }
 
-    form1 = std::make_unique<TForm1>(MakeLibraryReadings(), Make<IWorkArea, TFixedWorkArea>(QRect(0, 0, 1024, 738)));
+    form1 = std::make_unique<TQtForm1>(MakeLibraryReadings(), Make<IWorkArea, TFixedWorkArea>(QRect(0, 0, 1024, 738)));
     form2 = form1->Form2;
-    form1->DataDirectory = data.Path();
+    form1->Logic().DataDirectory = data.Path();
   }
 
   void TearDown() override {
@@ -114,8 +117,8 @@ class MonitorFixture : public ::testing::Test {
   std::string DataFile(const std::string& name) const { return data.File(name); }
 
   TempFolder data;
-  std::unique_ptr<TForm1> form1;
-  TForm2* form2 = nullptr;  // the main window's
+  std::unique_ptr<TQtForm1> form1;
+  TQtForm2* form2 = nullptr;  // the main window's
 
  private:
   FakeDesktop desktop_;

@@ -188,17 +188,17 @@ TEST_F(Monitor, WithoutAStartFolderTheProgramRunsOnTheDesignSettings) {
     TempFolder start;
     ASSERT_EQ(::chdir(start.Path().c_str()), 0);
     ASSERT_EQ(::rmdir(start.Path().c_str()), 0);
-    RunGuarded([&] { form1->FormCreate(); });  // as the window's construction runs it
+    RunGuarded([&] { form1->Logic().FormCreate(); });  // as the window's construction runs it
   }
   std::filesystem::current_path(back);
-  EXPECT_TRUE(form1->DataDirectory.empty());
+  EXPECT_TRUE(form1->Logic().DataDirectory.empty());
   EXPECT_EQ(ErrorBoxText(), QStringLiteral("The start folder cannot be found (No such file or directory): the "
                                            "settings are neither read nor saved."));
   OpenErrorBox()->close();
   Flush();
 
   int closed = 0;
-  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  QObject::connect(form1.get(), &TQtForm1::Closed, [&] { ++closed; });
   form1->show();
   Activate();
   Flush();

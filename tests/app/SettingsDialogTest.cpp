@@ -33,8 +33,8 @@ class SettingsDialog : public MonitorFixture {
   }
 
   // "Settings" from the tray menu; `inDialog` runs while the dialog is open.
-  void OpenSettings(std::function<void(TForm2*)> inDialog) {
-    WhenShown<TForm2>(std::move(inDialog));
+  void OpenSettings(std::function<void(TQtForm2*)> inDialog) {
+    WhenShown<TQtForm2>(std::move(inDialog));
     form1->Settings1->trigger();
   }
 
@@ -56,7 +56,7 @@ class SettingsDialog : public MonitorFixture {
   }
 
   // Presses Save and confirms the information box; returns its text, empty when none showed.
-  static QString Save(TForm2* dialog) {
+  static QString Save(TQtForm2* dialog) {
     QString shown;
     QPointer<QTimer> waiting = WhenShown<QMessageBox>(
         [&](QMessageBox* box) {
@@ -74,7 +74,7 @@ TEST_F(SettingsDialog, ShowsNormalEvenAfterAWindowManagerMinimisedIt) {
   // Minimised while open: it comes back by itself; left minimised while closed: it opens normal.
   form2->setWindowState(Qt::WindowMinimized);
   Qt::WindowStates shownWith = Qt::WindowMinimized;
-  OpenSettings([&](TForm2* dialog) {
+  OpenSettings([&](TQtForm2* dialog) {
     shownWith = dialog->windowState();
     dialog->setWindowState(Qt::WindowMaximized);
     Flush();
@@ -89,29 +89,29 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
   const TColor redValue = 0x0000FF;  // 0x00BBGGRR
   const struct {
     const char* button;
-    std::function<std::vector<TColor>(TForm1&)> parts;
+    std::function<std::vector<TColor>(TQtForm1&)> parts;
   } cases[] = {
       {"Button1",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          return std::vector{FontColorOf(*f.StaticText1), FontColorOf(*f.StaticText2)};
        }},
       {"Button2",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          return std::vector{ColorOf(f), ColorOf(*f.Panel1), ColorOf(*f.StaticText1), ColorOf(*f.StaticText2)};
        }},
       {"Button3",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          return std::vector{FontColorOf(*f.Label1), FontColorOf(*f.Label2)};
        }},
       {"Button5",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          return std::vector{f.Gauge1->BackColor(), f.Gauge2->BackColor()};
        }},
       {"Button6",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          return std::vector{f.Gauge1->ForeColor(), f.Gauge2->ForeColor()};
        }},
-      {"Button8", [](TForm1& f) { return std::vector{f.TextTrayIcon1->FontColor()}; }},
+      {"Button8", [](TQtForm1& f) { return std::vector{f.TextTrayIcon1->FontColor()}; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -120,7 +120,7 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
     const std::vector<TColor> before = c.parts(*form1);
     QColor openedOn;
     std::vector<TColor> whileOpen;
-    OpenSettings([&](TForm2* dialog) {
+    OpenSettings([&](TQtForm2* dialog) {
       auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(c.button));
       EXPECT_EQ(PickWith(button, QColor()), QColor(Qt::black));  // black the first time
       EXPECT_EQ(c.parts(*form1), before);                        // cancelled: nothing changed
@@ -138,7 +138,7 @@ TEST_F(SettingsDialog, ColourButtonsSetTheirPartsAtOnceAndAbortKeepsThem) {
 
 TEST_F(SettingsDialog, TheColourDialogOpensOnTheColourPickedLast) {
   const QColor green(0, 128, 0);
-  OpenSettings([&](TForm2* dialog) {
+  OpenSettings([&](TQtForm2* dialog) {
     PickWith(dialog->Button1, green);
     EXPECT_EQ(PickWith(dialog->Button5, QColor()), green);
     EXPECT_EQ(PickWith(dialog->Button8, QColor()), green);  // a cancel is not a pick
@@ -157,7 +157,7 @@ TEST_F(SettingsDialog, StayOnTopTickedMovesTheMarkAtOnceAndTheWindowWhenTheDialo
     TearDown();
     SetUp();
     bool markWhileOpen = false, onTopWhileOpen = true;
-    OpenSettings([&](TForm2* dialog) {
+    OpenSettings([&](TQtForm2* dialog) {
       dialog->CheckBox1->click();
       markWhileOpen = form1->Stayontopofotherwindows1->isChecked();
       onTopWhileOpen = form1->StaysOnTop();
@@ -187,7 +187,7 @@ TEST_F(SettingsDialog, CheckBoxesSetTheBordersAtOnce) {
 }
 
 TEST_F(SettingsDialog, TheTrayActionChangesWithTheRadioButtonsEvenAfterAbort) {
-  OpenSettings([&](TForm2* dialog) {
+  OpenSettings([&](TQtForm2* dialog) {
     dialog->RadioButton2->click();
     dialog->Button4->click();
   });
@@ -200,7 +200,7 @@ TEST_F(SettingsDialog, TheTrayActionChangesWithTheRadioButtonsEvenAfterAbort) {
 TEST_F(SettingsDialog, SaveWithoutChangesStoresTheDesignValuesAndTheTimerTakesTheField) {
   ASSERT_EQ(form1->Timer1->Interval(), 500u);
   QString confirmation;
-  OpenSettings([&](TForm2* dialog) { confirmation = Save(dialog); });
+  OpenSettings([&](TQtForm2* dialog) { confirmation = Save(dialog); });
   EXPECT_EQ(confirmation, QStringLiteral("Settings saved!"));
   EXPECT_EQ(ReadWholeFile(DataFile("settings.ini")),
             "100\r\n0\r\n1\r\n1\r\n-2147483640\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n"
@@ -218,7 +218,7 @@ TEST_F(SettingsDialog, TypedIntervalsAreClampedBeforeTheyAreStored) {
   } cases[] = {{"50", "100", 100}, {"12000", "9999", 9999}, {"750", "750", 750}, {"", "100", 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    OpenSettings([&](TForm2* dialog) {
+    OpenSettings([&](TQtForm2* dialog) {
       dialog->SpinEdit1->SetText(QString::fromLatin1(c.typed));
       Save(dialog);
     });
@@ -233,7 +233,7 @@ TEST_F(SettingsDialog, ASaveIntoAReadOnlyFolderLeavesTheDialogOpenWithItsChanges
   QString confirmation = QStringLiteral("(not pressed)");
   QString error;
   bool openAfterSave = false;
-  OpenSettings([&](TForm2* dialog) {
+  OpenSettings([&](TQtForm2* dialog) {
     dialog->CheckBox2->click();
     dialog->RadioButton2->click();
     dialog->SpinEdit1->SetText(QStringLiteral("250"));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "MonitorFixture.h"
 #include "app/Credits.h"
@@ -32,13 +33,13 @@ TEST_F(TrayAndMenu, ToggleModeHidesAndShowsTheWindowByTheFlag) {
   form2->RadioButton2->setChecked(true);
   const struct {
     const char* what;
-    std::function<void(TForm1&)> before;
+    std::function<void(TQtForm1&)> before;
     bool visibleAfter;
   } cases[] = {
-      {"first click after start", [](TForm1&) {}, false},
-      {"second click", [](TForm1&) {}, true},
+      {"first click after start", [](TQtForm1&) {}, false},
+      {"second click", [](TQtForm1&) {}, true},
       {"click after minimising to the tray",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          f.showMinimized();
          Flush();
          EXPECT_EQ(WindowHidden, 1);
@@ -46,7 +47,7 @@ TEST_F(TrayAndMenu, ToggleModeHidesAndShowsTheWindowByTheFlag) {
        },
        true},
       {"click after Restore window on a visible window",
-       [](TForm1& f) {
+       [](TQtForm1& f) {
          f.Restorewindow1->trigger();
          EXPECT_EQ(WindowHidden, 0);
          EXPECT_TRUE(f.isVisible());
@@ -71,7 +72,7 @@ TEST_F(TrayAndMenu, BalloonModeShowsTheMemoryAndLeavesTheWindow) {
   const TBalloon& b = form1->TextTrayIcon1->LastBalloon();
   EXPECT_EQ(b.text, QStringLiteral("Total Physical Memory: 2097152Kb\rAvailable Physical Memory: "
                                    "524288Kb\rFree Percent: 25%"));
-  EXPECT_EQ(b.title, kBalloonTitle);
+  EXPECT_EQ(b.title, QString::fromUtf8(kBalloonTitle.data(), static_cast<qsizetype>(kBalloonTitle.size())));
   EXPECT_TRUE(b.title.startsWith(QStringLiteral("Zelvo  ")));
   EXPECT_EQ(b.icon, QSystemTrayIcon::Information);
   EXPECT_EQ(b.timeoutMs, 10000);
@@ -109,12 +110,12 @@ TEST_F(TrayAndMenu, AboutShowsTheProgramsInformation) {
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], QStringLiteral("Zelvo version 1.0"));
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("https://")));
-  EXPECT_EQ(kAboutText.count(QLatin1Char('\r')), 2);
+  EXPECT_EQ(std::count(kAboutText.begin(), kAboutText.end(), '\r'), 2);
 }
 
 TEST_F(TrayAndMenu, ExitWritesThePositionAndCloses) {
   int closed = 0;
-  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  QObject::connect(form1.get(), &TQtForm1::Closed, [&] { ++closed; });
   form1->move(123, 45);
   form1->Exit1->trigger();
   EXPECT_EQ(closed, 1);
@@ -127,7 +128,7 @@ TEST_F(TrayAndMenu, ExitWritesThePositionAndCloses) {
 // closes when the report does, and no file is touched.
 TEST_F(TrayAndMenu, AFailedPositionWriteIsReportedAndExitStillEnds) {
   int closed = 0;
-  QObject::connect(form1.get(), &TForm1::Closed, [&] { ++closed; });
+  QObject::connect(form1.get(), &TQtForm1::Closed, [&] { ++closed; });
   zelvo::testing::WriteWholeFile(DataFile("settings.ini"), "old settings");
   form1->move(123, 45);
   ::chmod(data.Path().c_str(), 0555);
@@ -158,7 +159,7 @@ TEST_F(TrayAndMenu, TicksTrayClicksAndTheMenuWorkWhileTheDialogIsOpen) {
   bool dialogStillOpen = false;
   QString trayText;
   bool hiddenByClick = false;
-  WhenShown<TForm2>([&](TForm2* dialog) {
+  WhenShown<TQtForm2>([&](TQtForm2* dialog) {
     emit form1->Timer1->Timer();
     trayText = form1->TextTrayIcon1->Text();
     Click();

@@ -1,4 +1,4 @@
-#include "app/ModalDialogs.h"
+#include "app/qt/ModalDialogs.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -1,0 +1,23 @@
+#pragma once
+// The toolkit-free types of the window logic in Qt's terms and back.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <string>
+
+#include "app/toolkit/Geometry.h"
+
+namespace zelvo {
+
+inline QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+inline QPoint ToQPoint(TPoint p) { return {p.X, p.Y}; }
+inline TPoint ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
+inline QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+inline TRect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace zelvo

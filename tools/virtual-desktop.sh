@@ -14,18 +14,21 @@ VD_PIDS=()
 start_virtual_desktop() {
   local size=${1:-1024x768}
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-  local n
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and says which once it is ready: no race with another
+  # desktop starting at the same moment.
+  local number_file i
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  export DISPLAY=":$n"
-  local i
   for i in $(seq 1 200); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [ -s "$number_file" ] && break
     sleep 0.1
   done
+  local n
+  n=$(tr -d '[:space:]' <"$number_file")
+  rm -f "$number_file"
+  [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$n"
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -107,4 +110,16 @@ tray_menu_item() {
   local keys=() i
   for i in $(seq 1 "$1"); do keys+=(Down); done
   xdotool key "${keys[@]}" Return
+}
+
+# click_client TITLE CLIENT-WIDTH CLIENT-HEIGHT X Y: a left click at X,Y of the window's client area,
+# whoever drew its frame (a window manager, or Wine itself on a desktop without one): the frame is
+# taken as even borders at the sides and bottom and the caption above.
+click_client() {
+  local id WIDTH HEIGHT X Y
+  id=$(window_of "$1")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local border=$(((WIDTH - $2) / 2))
+  local caption=$((HEIGHT - $3 - border))
+  xdotool mousemove --window "$id" $((border + $4)) $((caption + $5)) click 1
 }

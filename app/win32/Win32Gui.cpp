@@ -38,8 +38,7 @@ void DrawBevel(HDC dc, RECT& rect, UINT edge) { ::DrawEdge(dc, &rect, edge, BF_R
 
 UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold, BYTE charset, BYTE quality) {
   return UniqueFont(::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE,
-                                  face));
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }

@@ -117,8 +117,9 @@ TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow)
       Label(panel2_->Handle(), "Hint: Click the outer border of the window and drag it into your favorite position!",
             Place(8, 8, 193, 41), font);
   checkBox1_ = checkBox("Stay on top", false, 88);
-  label1_ = Label(panel, "Refresh every ", Place(8, 12, 72, 14), font);
-  label2_ = Label(panel, "miliseconds", Place(160, 12, 64, 14), font);
+  // One line each, as wide as their place allows: a wider font cuts them rather than wrapping.
+  label1_ = Label(panel, "Refresh every ", Place(8, 12, 72, 14), font, SS_LEFTNOWORDWRAP);
+  label2_ = Label(panel, "miliseconds", Place(160, 12, 64, 14), font, SS_LEFTNOWORDWRAP);
   button7_ = Add<TWin32Button>("Save", frame_.Handle(), Place(32, 440, 75, 25), id++, font);
   button4_ = Add<TWin32Button>("Abort", frame_.Handle(), Place(112, 440, 75, 25), id++, font);
 }

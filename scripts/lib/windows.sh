@@ -4,13 +4,31 @@
 ZELVO_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64 googletest
   binutils-mingw-w64-i686)
 # The monitor under wine64 on a virtual X desktop with a tray host, driven like a user would.
-ZELVO_WINDOWS_DESKTOP_PACKAGES=(xvfb xauth x11-utils openbox trayer xdotool imagemagick)
+ZELVO_WINDOWS_DESKTOP_PACKAGES=(xvfb xauth x11-utils openbox trayer xdotool imagemagick fonts-urw-base35)
 ZELVO_WINE64=/usr/lib/wine/wine64
+ZELVO_WINESERVER=/usr/lib/wine/wineserver64
 
 # A prefix of our own under the build tree, no Mono or Gecko installer prompts, no debug chatter.
 wine_environment() {
   export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -d "$WINEPREFIX" ] || "$ZELVO_WINE64" wineboot --init >/dev/null 2>&1
+}
+
+# wine_on_display PREFIX: Wine's programs on the virtual desktop in $DISPLAY. A wineserver of the
+# prefix still running from an earlier start (the tests, another desktop) would keep its desktop
+# process and put the windows there, so it is ended first. With no window manager on the desktop,
+# Wine draws the captions and frames itself. Wine has neither "Arial" nor "MS Sans Serif"; Nimbus
+# Sans (Debian's fonts-urw-base35) has Helvetica's widths, close to both, where Wine's own
+# fallback is far wider.
+wine_on_display() {
+  wine_environment "$1"
+  "$ZELVO_WINESERVER" -k 2>/dev/null || true
+  "$ZELVO_WINESERVER" -w 2>/dev/null || true
+  "$ZELVO_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  local face
+  for face in Arial "MS Sans Serif"; do
+    "$ZELVO_WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Nimbus Sans" /f >/dev/null 2>&1
+  done
 }
 
 # The imports of a shipped 32-bit program must all be in Windows XP: each one was checked and

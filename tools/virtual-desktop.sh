@@ -37,10 +37,11 @@ start_virtual_desktop() {
     trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
       --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
     VD_PIDS+=($!)
-    for i in $(seq 1 50); do
+    for i in $(seq 1 100); do
       xwininfo -name panel >/dev/null 2>&1 && break
       sleep 0.1
     done
+    xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }
     sleep 0.5
     return 0
   fi

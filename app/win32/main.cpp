@@ -19,8 +19,9 @@ int main() {
   kelcpu::TKelCpuLibrary library;
   zelvo::sysinfo::GetArchitecture();
 
-  // The up-down buttons of the interval field and the window's hint.
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  // The up-down buttons of the interval field and the window's hint; comctl32 5.8 on Windows XP
+  // without a manifest knows these classes.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   ::InitCommonControlsEx(&controls);
 
   // The main window first, then the dialog; the logic builds its dialog part after its own.

@@ -44,6 +44,8 @@ TForm1::TForm1(IMainWindowParts& parts, ISettingsDialogParts& dialogParts, Ref<I
 }
 
 TForm1::~TForm1() {
+  // The parts outlive the logic; the timer is the one that fires on its own.
+  Timer1.OnTimer(nullptr);
   if (ErrorReportBoxes() == &MessageBoxes) SetErrorReportBoxes(nullptr);
 }
 

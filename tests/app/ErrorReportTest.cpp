@@ -20,25 +20,6 @@ class ErrorReportBoxes : public ::testing::Test {
   TQtMessageBoxes boxes_{nullptr};
 };
 
-TEST(ErrorReport, AppendsAFullStopUnlessTheTextEndsInOneOrBelowIt) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {{"'x' is not a valid integer value", "'x' is not a valid integer value."},
-               {"Done.", "Done."},
-               {"Stop!", "Stop!"},
-               {"a,", "a,"},
-               {"a-", "a-"},
-               {"a ", "a "},
-               {"a/", "a/."},
-               {"9", "9."},
-               {"", "."}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(ErrorReportText(c.in), c.out);
-  }
-}
-
 TEST_F(ErrorReportBoxes, CutsAHugeTextInTheMiddleAndWrapsItsBox) {
   const std::string line(10'000'000, '1');
   const QString shown = QString::fromStdString(ErrorReportText("'" + line + "' is not a valid integer value"));

@@ -88,7 +88,7 @@ class MonitorFixture : public ::testing::Test {
       sampler_->Registry().PushBlock(zelvo::testing::ProcessorBlock(time, idle));
     }
 
-    form1 = std::make_unique<TQtForm1>(MakeLibraryReadings(), Make<IWorkArea, TFixedWorkArea>(QRect(0, 0, 1024, 738)));
+    form1 = std::make_unique<TQtForm1>(MakeLibraryReadings(), Make<IWorkArea, TFixedWorkArea>(TRect{0, 0, 1024, 738}));
     form2 = form1->Form2;
     form1->Logic().DataDirectory = data.Path();
   }

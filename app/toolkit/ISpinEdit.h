@@ -23,8 +23,7 @@ constexpr int SpinEditValueOfText(std::string_view text, int min, int max) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return min;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return min;
   while (!text.empty() && text.front() == '0') text.remove_prefix(1);
   // A number too long for any integer type is still far out of range on its side.
   if (text.size() > 9) return negative ? min : max;

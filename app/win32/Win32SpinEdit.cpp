@@ -1,6 +1,7 @@
 #include "app/win32/Win32SpinEdit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace zelvo::win32 {
@@ -25,25 +26,10 @@ TWin32SpinEdit::TWin32SpinEdit(HWND parent, const RECT& place, int id, HFONT fon
   SetValue(MinValue);
 }
 
-int TWin32SpinEdit::ValueOfText(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return MinValue;
-  while (!text.empty() && text.front() == '0') text.remove_prefix(1);
-  // A number too long for any integer type is still far out of range on its side.
-  if (text.size() > 9) return negative ? MinValue : MaxValue;
-  const long long magnitude = text.empty() ? 0 : std::stoll(std::string(text));
-  return static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, MinValue, MaxValue));
-}
-
 int TWin32SpinEdit::Value() const {
   wchar_t text[64] = {};
   ::GetWindowTextW(Handle(), text, static_cast<int>(std::size(text)));
-  return ValueOfText(Utf8(text));
+  return SpinEditValueOfText(Utf8(text), MinValue, MaxValue);
 }
 
 void TWin32SpinEdit::SetValue(int value) {

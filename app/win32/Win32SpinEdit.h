@@ -1,8 +1,6 @@
 #pragma once
 // The interval field: an edit field with the common controls' up-down buddy, 100 to 9999.
 
-#include <string_view>
-
 #include "app/toolkit/ISpinEdit.h"
 #include "app/win32/Win32Control.h"
 
@@ -20,9 +18,6 @@ class TWin32SpinEdit final : public TWin32Control, public ISpinEdit {
   void SetValue(int value) override;
   // Leaving the field brings its text into range.
   void Command(WORD code) override;
-
-  // A whole number, with an optional sign, clamped into range; anything else reads as MinValue.
-  static int ValueOfText(std::string_view text);
 
  private:
   UniqueWindow upDown_;

@@ -11,21 +11,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   SetValue(MinValue);
 }
 
-int TSpinEdit::ValueOfText(const QString& text) {
-  QStringView digits(text);
-  bool negative = false;
-  if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
-    negative = digits.front() == u'-';
-    digits = digits.mid(1);
-  }
-  if (digits.isEmpty()) return MinValue;
-  if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return MinValue;
-  while (!digits.isEmpty() && digits.front() == u'0') digits = digits.mid(1);
-  // A number too long for any integer type is still far out of range on its side.
-  if (digits.size() > 9) return negative ? MinValue : MaxValue;
-  const long long magnitude = digits.isEmpty() ? 0 : digits.toLongLong();
-  return static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, MinValue, MaxValue));
-}
+int TSpinEdit::ValueOfText(const QString& text) { return SpinEditValueOfText(text.toStdString(), MinValue, MaxValue); }
 
 int TSpinEdit::Value() const { return ValueOfText(Text()); }
 

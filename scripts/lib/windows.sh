@@ -79,4 +79,5 @@ windows_stage() {
   compare_dump_reports "$win64/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/build/tools/zelvo-cpuinfo"
   bash "$ZELVO_ROOT/tests/windows/saved-files-check" "$win64/app/win32/zelvo.exe" "$ZELVO_ROOT/build/app/zelvo" \
     "$WINEPREFIX"
+  bash "$ZELVO_ROOT/tests/windows/frame-drag-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
 }

@@ -124,3 +124,24 @@ click_client() {
   local caption=$((HEIGHT - $3 - border))
   xdotool mousemove --window "$id" $((border + $4)) $((caption + $5)) click 1
 }
+
+# window_position TITLE: "X Y" of the window's top-left corner.
+window_position() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$(window_of "$1")")"
+  echo "$X $Y"
+}
+
+# drag_window TITLE DX DY: presses the left button at DX,DY of the window and moves the mouse by
+# -300,-200 in small steps, as a hand would, then lets go.
+drag_window() {
+  local x y
+  read -r x y < <(window_position "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) mousedown 1
+  for _ in $(seq 1 10); do
+    xdotool mousemove_relative -- -30 -20
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.5
+}

@@ -1,9 +1,12 @@
 # A virtual X desktop for machines without a display: Xvfb, the openbox window manager and a tint2
 # panel along the bottom edge (a taskbar and a tray host, its room kept free of windows), and a
 # screenshot of the whole screen. Sourced by scripts/run and the tray, soak and comparison scripts.
-# Needs the Debian packages in VD_PACKAGES.
+# Needs the Debian packages in VD_PACKAGES. With VD_PANEL=trayer the desktop is Xvfb and trayer
+# alone: a tray host at the bottom right, no taskbar and no window manager (the Windows runs use
+# it; trayer is not in VD_PACKAGES).
 
 VD_PACKAGES=(xvfb xauth x11-utils openbox tint2)
+VD_PANEL=${VD_PANEL:-tint2}
 
 VD_PIDS=()
 
@@ -11,21 +14,37 @@ VD_PIDS=()
 start_virtual_desktop() {
   local size=${1:-1024x768}
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-  local n
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and says which once it is ready: no race with another
+  # desktop starting at the same moment.
+  local number_file i
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  export DISPLAY=":$n"
-  local i
   for i in $(seq 1 200); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [ -s "$number_file" ] && break
     sleep 0.1
   done
+  local n
+  n=$(tr -d '[:space:]' <"$number_file")
+  rm -f "$number_file"
+  [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$n"
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  if [ "$VD_PANEL" = trayer ]; then
+    # No window manager: under openbox, Wine's icons docked in trayer stay unpainted.
+    trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
+      --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
+    VD_PIDS+=($!)
+    for i in $(seq 1 100); do
+      xwininfo -name panel >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }
+    sleep 0.5
+    return 0
+  fi
   # openbox keeps its own settings out of the user's home.
   XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
   VD_PIDS+=($!)
@@ -63,4 +82,66 @@ stop_virtual_desktop() {
   for p in "${VD_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${VD_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   VD_PIDS=()
+}
+
+# window_of TITLE: the client window with exactly that title (a window manager's frame has none).
+window_of() {
+  local tree
+  tree=$(xwininfo -root -tree)
+  awk -v t="\"$1\":" 'index($0, " " t " ") && !found { print $1; found = 1 }' <<<"$tree"
+}
+
+# trayer_icon_centre: "X Y" of the middle of trayer's panel, where its one icon sits.
+trayer_icon_centre() {
+  xwininfo -name panel | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x + int(w / 2), y + int(h / 2) }'
+}
+
+# click_tray BUTTON: clicks the icon in trayer's panel (1 left, 3 right).
+click_tray() {
+  local x y
+  read -r x y < <(trayer_icon_centre)
+  xdotool mousemove "$x" "$y" click "$1"
+}
+
+# tray_menu_item N: opens the tray icon's menu and chooses its N-th item from the keyboard.
+tray_menu_item() {
+  click_tray 3
+  sleep 1
+  local keys=() i
+  for i in $(seq 1 "$1"); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
+}
+
+# click_client TITLE CLIENT-WIDTH CLIENT-HEIGHT X Y: a left click at X,Y of the window's client area,
+# whoever drew its frame (a window manager, or Wine itself on a desktop without one): the frame is
+# taken as even borders at the sides and bottom and the caption above.
+click_client() {
+  local id WIDTH HEIGHT X Y
+  id=$(window_of "$1")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local border=$(((WIDTH - $2) / 2))
+  local caption=$((HEIGHT - $3 - border))
+  xdotool mousemove --window "$id" $((border + $4)) $((caption + $5)) click 1
+}
+
+# window_position TITLE: "X Y" of the window's top-left corner.
+window_position() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$(window_of "$1")")"
+  echo "$X $Y"
+}
+
+# drag_window TITLE DX DY: presses the left button at DX,DY of the window and moves the mouse by
+# -300,-200 in small steps, as a hand would, then lets go.
+drag_window() {
+  local x y
+  read -r x y < <(window_position "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) mousedown 1
+  for _ in $(seq 1 10); do
+    xdotool mousemove_relative -- -30 -20
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.5
 }

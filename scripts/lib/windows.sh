@@ -3,7 +3,10 @@
 
 ZELVO_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64 googletest
   binutils-mingw-w64-i686)
+# The monitor under wine64 on a virtual X desktop with a tray host, driven like a user would.
+ZELVO_WINDOWS_DESKTOP_PACKAGES=(xvfb xauth x11-utils openbox trayer xdotool imagemagick fonts-urw-base35)
 ZELVO_WINE64=/usr/lib/wine/wine64
+ZELVO_WINESERVER=/usr/lib/wine/wineserver64
 
 # A prefix of our own under the build tree, no Mono or Gecko installer prompts, no debug chatter.
 wine_environment() {
@@ -11,10 +14,28 @@ wine_environment() {
   [ -d "$WINEPREFIX" ] || "$ZELVO_WINE64" wineboot --init >/dev/null 2>&1
 }
 
-# The imports of the shipped 32-bit program must all be in Windows XP: each one was checked and
-# listed in tests/data/windows/i686-imports.txt; a new one fails here until someone checks it.
+# wine_on_display PREFIX: Wine's programs on the virtual desktop in $DISPLAY. A wineserver of the
+# prefix still running from an earlier start (the tests, another desktop) would keep its desktop
+# process and put the windows there, so it is ended first. With no window manager on the desktop,
+# Wine draws the captions and frames itself. Wine has neither "Arial" nor "MS Sans Serif"; Nimbus
+# Sans (Debian's fonts-urw-base35) has Helvetica's widths, close to both, where Wine's own
+# fallback is far wider.
+wine_on_display() {
+  wine_environment "$1"
+  "$ZELVO_WINESERVER" -k 2>/dev/null || true
+  "$ZELVO_WINESERVER" -w 2>/dev/null || true
+  "$ZELVO_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  local face
+  for face in Arial "MS Sans Serif"; do
+    "$ZELVO_WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Nimbus Sans" /f >/dev/null 2>&1
+  done
+}
+
+# The imports of a shipped 32-bit program must all be in Windows XP: each one was checked and
+# listed in tests/data/windows/ (i686-imports.txt for zelvo-cpuinfo.exe, i686-zelvo-imports.txt for
+# zelvo.exe); a new one fails here until someone checks it.
 check_xp_imports() {
-  local exe=$1 listed="$ZELVO_ROOT/tests/data/windows/i686-imports.txt" found
+  local exe=$1 listed=$2 found
   found=$(i686-w64-mingw32-objdump -p "$exe" | awk '
     /DLL Name:/ { dll = toupper($3); next }
     dll && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { print dll " " $3 }' | sort -u)
@@ -24,7 +45,7 @@ check_xp_imports() {
     echo "windows: check each new entry exists on Windows XP, then list it" >&2
     return 1
   fi
-  echo "windows: $(echo "$found" | wc -l) imports of the i686 zelvo-cpuinfo.exe, all listed as present on Windows XP"
+  echo "windows: $(echo "$found" | wc -l) imports of the i686 $(basename "$exe"), all listed as present on Windows XP"
 }
 
 # Every reference dump's text report from the x86-64 program under wine64 must equal the Linux
@@ -47,11 +68,16 @@ compare_dump_reports() {
 windows_stage() {
   local win32="$ZELVO_ROOT/build-win32" win64="$ZELVO_ROOT/build-win64"
   build_tree "$win32" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-i686.cmake"
-  check_xp_imports "$win32/tools/zelvo-cpuinfo.exe"
+  check_xp_imports "$win32/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/tests/data/windows/i686-imports.txt"
+  check_xp_imports "$win32/app/win32/zelvo.exe" "$ZELVO_ROOT/tests/data/windows/i686-zelvo-imports.txt"
   build_tree "$win64" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-x86_64.cmake"
   wine_environment "$win64/wine-prefix"
   ctest --test-dir "$win64" -j2 --output-on-failure
-  # The Linux report tool to compare with; a no-op where the Linux suite has just built it.
-  ZELVO_TARGETS=zelvo-cpuinfo build_tree "$ZELVO_ROOT/build"
+  # The Linux report tool and monitor to compare with; a no-op where the Linux suite has just
+  # built them.
+  ZELVO_TARGETS="zelvo-cpuinfo zelvo" build_tree "$ZELVO_ROOT/build"
   compare_dump_reports "$win64/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/build/tools/zelvo-cpuinfo"
+  bash "$ZELVO_ROOT/tests/windows/saved-files-check" "$win64/app/win32/zelvo.exe" "$ZELVO_ROOT/build/app/zelvo" \
+    "$WINEPREFIX"
+  bash "$ZELVO_ROOT/tests/windows/frame-drag-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
 }

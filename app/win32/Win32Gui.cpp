@@ -1,0 +1,61 @@
+#include "app/win32/Win32Gui.h"
+
+namespace zelvo::win32 {
+
+std::wstring Wide(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), n);
+  return out;
+}
+
+std::string Utf8(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::wstring WideLines(std::string_view utf8) {
+  std::wstring out;
+  for (const wchar_t c : Wide(utf8)) {
+    out += c;
+    if (c == L'\r') out += L'\n';
+  }
+  return out;
+}
+
+COLORREF ColorRef(TColor color) {
+  if (IsSystemColor(color)) return ::GetSysColor(color & 0xFF);
+  return static_cast<COLORREF>(color) & 0x00FFFFFF;
+}
+
+void DrawBevel(HDC dc, RECT& rect, UINT edge) { ::DrawEdge(dc, &rect, edge, BF_RECT | BF_ADJUST); }
+
+UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold, BYTE charset, BYTE quality) {
+  return UniqueFont(::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE, face));
+}
+
+HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }
+
+ATOM RegisterClassOnce(const wchar_t* name, WNDPROC proc, HBRUSH background, UINT style) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (::GetClassInfoExW(Instance(), name, &existing)) return 1;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = style;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = Instance();
+  wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.hbrBackground = background;
+  wc.lpszClassName = name;
+  return ::RegisterClassExW(&wc);
+}
+
+}  // namespace zelvo::win32

@@ -1,0 +1,52 @@
+#include "app/win32/Win32Text.h"
+
+namespace zelvo::win32 {
+
+TWin32Text::TWin32Text(HWND parent, const RECT& place, HFONT font, const std::string& caption)
+    : TWin32Part(parent, place), font_(font), caption_(caption) {}
+
+TWin32Text::TWin32Text(const TWin32Panel& panel, const RECT& place, HFONT font, const std::string& caption)
+    : TWin32Part(panel.Handle(), place), font_(font), panel_(&panel), caption_(caption) {}
+
+void TWin32Text::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  Invalidate();
+}
+
+void TWin32Text::SetBorderStyle(TStaticBorder border) {
+  border_ = border;
+  Invalidate();
+}
+
+void TWin32Text::SetColor(TColor color) {
+  color_ = color;
+  Invalidate();
+}
+
+void TWin32Text::SetFontColor(TColor color) {
+  fontColor_ = color;
+  Invalidate();
+}
+
+void TWin32Text::Paint(HDC dc, const RECT& client) {
+  UniqueBrush brush(::CreateSolidBrush(ColorRef(panel_ ? panel_->Color() : color_)));
+  ::FillRect(dc, &client, brush.get());
+  RECT box = client;
+  if (border_ == TStaticBorder::Sunken) DrawBevel(dc, box, BDR_SUNKENOUTER);
+  if (border_ == TStaticBorder::Single) {
+    UniqueBrush frame(::CreateSolidBrush(ColorRef(clWindowText)));
+    ::FrameRect(dc, &box, frame.get());
+    ::InflateRect(&box, -1, -1);
+  }
+  Selected selected(dc, font_);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, ColorRef(fontColor_));
+  const std::wstring text = Wide(caption_);
+  // DrawText breaks lines at a lone carriage return as at a line feed. A label is cut at its
+  // right edge, never wrapped: a wider substitute font must not push "1" off "Core 1".
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              panel_ ? DT_LEFT | DT_NOPREFIX : DT_CENTER | DT_NOPREFIX | DT_WORDBREAK);
+}
+
+}  // namespace zelvo::win32

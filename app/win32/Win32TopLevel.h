@@ -1,0 +1,103 @@
+#pragma once
+// What both top-level windows (the main window and the settings dialog) do alike: move, colour,
+// stay on top, show and hide, close.
+
+#include <string>
+
+#include "app/toolkit/IWindow.h"
+#include "app/win32/Win32Gui.h"
+
+namespace zelvo::win32 {
+
+template <class Interface>
+class TWin32TopLevel : public Interface {
+ public:
+  TWin32TopLevel(const TWin32TopLevel&) = delete;
+  TWin32TopLevel& operator=(const TWin32TopLevel&) = delete;
+  ~TWin32TopLevel() override = default;
+
+  HWND Handle() const { return window_.get(); }
+
+  TPoint Position() const override {
+    RECT r;
+    ::GetWindowRect(Handle(), &r);
+    return {r.left, r.top};
+  }
+  void Move(TPoint topLeft) override {
+    ::SetWindowPos(Handle(), nullptr, topLeft.X, topLeft.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  TSize ClientSize() const override {
+    RECT r;
+    ::GetClientRect(Handle(), &r);
+    return {r.right, r.bottom};
+  }
+  TColor Color() const override { return color_; }
+  void SetColor(TColor color) override {
+    color_ = color;
+    brush_.reset(::CreateSolidBrush(ColorRef(color)));
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  bool StaysOnTop() const override { return (::GetWindowLongW(Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+  void SetStayOnTop(bool on) override {
+    if (on == StaysOnTop()) return;
+    ::SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  bool Visible() const override { return ::IsWindowVisible(Handle()) != FALSE; }
+  void Show() override { ::ShowWindow(Handle(), SW_SHOW); }
+  void Hide() override { ::ShowWindow(Handle(), SW_HIDE); }
+  void BringToFront() override {
+    if (::IsIconic(Handle())) ::ShowWindow(Handle(), SW_RESTORE);
+    ::ShowWindow(Handle(), SW_SHOW);
+    ::SetForegroundWindow(Handle());
+  }
+  void Close() override { ::SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+ protected:
+  TWin32TopLevel() = default;
+
+  // Creates the window with a client area of `client`, centred on the primary screen.
+  void Create(const wchar_t* className, const std::string& caption, DWORD style, DWORD exStyle, TSize client) {
+    RegisterClassOnce(className, &TWin32TopLevel::Proc);
+    RECT r{0, 0, client.Width, client.Height};
+    ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const int x = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    window_.reset(::CreateWindowExW(exStyle, className, Wide(caption).c_str(), style, x, y, width, height, nullptr,
+                                    nullptr, Instance(), this));
+    SetColor(clBtnFace);
+  }
+
+  // The window's own messages; the default handling paints the background in the window's colour
+  // and gives its controls that colour too.
+  virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+      case WM_ERASEBKGND: {
+        RECT r;
+        ::GetClientRect(Handle(), &r);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &r, brush_.get());
+        return 1;
+      }
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN:
+        ::SetBkColor(reinterpret_cast<HDC>(wParam), ColorRef(color_));
+        return reinterpret_cast<LRESULT>(brush_.get());
+      default:
+        return ::DefWindowProcW(Handle(), message, wParam, lParam);
+    }
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = ObjectOf<TWin32TopLevel>(window, message, lParam);
+    if (self == nullptr || self->window_.get() != window) return ::DefWindowProcW(window, message, wParam, lParam);
+    return self->Message(message, wParam, lParam);
+  }
+
+  UniqueWindow window_;
+  TColor color_ = clBtnFace;
+  UniqueBrush brush_;
+};
+
+}  // namespace zelvo::win32

@@ -1,0 +1,69 @@
+#pragma once
+// The tray icon: a short text drawn on a transparent 16 x 16 icon through Shell_NotifyIcon, with
+// its hint, balloons, click and menu, and the main window's hiding to the tray and coming back.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/toolkit/ITextTrayIcon.h"
+#include "app/win32/Win32Gui.h"
+
+namespace zelvo::win32 {
+
+class TWin32TrayIcon final : public ITextTrayIcon {
+ public:
+  // `mainWindow` is the window shown and hidden.
+  explicit TWin32TrayIcon(HWND mainWindow);
+  ~TWin32TrayIcon() override;
+  TWin32TrayIcon(const TWin32TrayIcon&) = delete;
+  TWin32TrayIcon& operator=(const TWin32TrayIcon&) = delete;
+
+  // The hidden window the shell talks to; no modal window disables it, so the icon stays usable.
+  HWND Handle() const { return window_.get(); }
+
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override;
+  TColor FontColor() const override { return fontColor_; }
+  void SetFontColor(TColor color) override;
+  std::string Hint() const override { return hint_; }
+  void SetHint(const std::string& hint) override;
+  void SetPopupMenu(IPopupMenu* menu) override { menu_ = menu; }
+  bool MinimizeToTray() const override { return minimizeToTray_; }
+  void SetMinimizeToTray(bool on) override { minimizeToTray_ = on; }
+  bool IconVisible() const override { return visible_; }
+  void SetIconVisible(bool visible) override;
+  void ShowBalloon(const std::string& title, const std::string& text, TBalloonIcon icon, int seconds) override;
+  void ShowMainWindow() override;
+  void HideMainWindow() override;
+  // The main window is a tool window: it never had a taskbar button.
+  void HideTaskbarButton() override {}
+  void OnClick(std::function<void()> handler) override { onClick_ = std::move(handler); }
+  void OnMinimizeToTray(std::function<void()> handler) override { onMinimize_ = std::move(handler); }
+
+  // The main window was minimised: hidden to the tray while minimise-to-tray is on.
+  void MainWindowMinimized();
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Adds or updates the icon, picture and hint, while it is visible.
+  void Update();
+  HICON IconFor(const std::string& text);
+
+  HWND mainWindow_;
+  UniqueWindow window_;
+  UniqueFont font_;
+  std::string text_ = "?";
+  std::string hint_;
+  TColor fontColor_ = clWhite;
+  IPopupMenu* menu_ = nullptr;
+  bool minimizeToTray_ = false;
+  bool visible_ = false;
+  bool added_ = false;
+  std::function<void()> onClick_;
+  std::function<void()> onMinimize_;
+  std::map<std::string, UniqueIcon> icons_;
+  UINT taskbarCreated_;
+};
+
+}  // namespace zelvo::win32

@@ -94,9 +94,14 @@ TQtForm2::TQtForm2() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
 
   CheckBox1 = Part<QCheckBox>(Panel1, design::Part("CheckBox1"));
 
-  QWidget* order[] = {SpinEdit1, Button1,      Button2,      Button3, Button5,   Button6, CheckBox2,
-                      CheckBox3, RadioButton1, RadioButton2, Button8, CheckBox1, Button7, Button4};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // The keyboard goes through the parts in the design's order.
+  QWidget* previous = nullptr;
+  for (const TPartDesign& part : design::kParts) {
+    QWidget* w = findChild<QWidget*>(FromLatin1(part.Name));
+    if (w == nullptr || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous != nullptr) setTabOrder(previous, w);
+    previous = w;
+  }
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 

@@ -13,9 +13,12 @@ TCpuAffinity::TCpuAffinity(ProcessorIndex processor) {
   zelvo::platform::ICpuHost& host = zelvo::platform::CpuHost();
   restored_ = host.Affinity();
   if (restored_.Empty()) return;
-  const uint32_t n = KelCpuInstance().ProcessorCount()->Available()->Value();
+  const uint32_t n = host.ProcessorCount();  // what ProcessorCount()->Available() answers
   const uint32_t used = processor > n - 1 ? 0 : processor;
   set_ = zelvo::platform::CpuSet::Of(host.ProcessorNumber(used));  // the used-th online processor
+  // Already held to that processor alone (by an outer pinning, or from the start): CPUID runs
+  // there as it is, and setting the same set, yielding and setting it back would change nothing.
+  if (set_ == restored_) return;
   pinned_ = true;
   if (const auto& setter = AffinitySetterEntry()) setter(set_);
   host.YieldTimeSlice();

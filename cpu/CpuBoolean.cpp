@@ -16,6 +16,12 @@ static_assert(std::size(kYesNo) == 2 && std::size(kTrueFalse) == 2 && std::size(
 
 }  // namespace
 
+Ref<ICpuBoolean> CpuBoolean(bool value) {
+  static const Ref<ICpuBoolean> kValues[] = {Make<ICpuBoolean, TCpuBoolean>(false),
+                                             Make<ICpuBoolean, TCpuBoolean>(true)};
+  return kValues[value ? 1 : 0];
+}
+
 std::string TCpuBoolean::AsYesNo() const { return std::string(LoadStr(kYesNo[value_])); }
 std::string TCpuBoolean::AsTrueFalse() const { return std::string(LoadStr(kTrueFalse[value_])); }
 std::string TCpuBoolean::AsOnOff() const { return std::string(LoadStr(kOnOff[value_])); }

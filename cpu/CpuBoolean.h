@@ -27,6 +27,7 @@ class TCpuBoolean final : public TInterfacedObject<ICpuBoolean> {
   const bool value_;
 };
 
-inline Ref<ICpuBoolean> CpuBoolean(bool value) { return Make<ICpuBoolean, TCpuBoolean>(value); }
+// Immutable, so every false is one shared object and every true another: asking allocates nothing.
+Ref<ICpuBoolean> CpuBoolean(bool value);
 
 }  // namespace kelcpu

@@ -12,10 +12,9 @@ std::string TCpuFeature::Description() const { return std::string(LoadStr(Featur
 
 Ref<ICpuBoolean> TCpuFeature::Present() const {
   const TFeatureSetSource source = FeatureSetSource(set_);
-  Ref<ICpuid> leaf = Cpuid(processor_, source.Leaf);
-  if (!leaf->Available()->Value()) return CpuBoolean(false);
-  const uint32_t reg =
-      FeatureRegisterOf(source.Register, leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value());
+  // One pinning: a leaf the processor does not offer reads as zeros, so no bit of it is present.
+  const TCpuidRegisters leaf = CpuidRegistersOf(processor_, source.Leaf);
+  const uint32_t reg = FeatureRegisterOf(source.Register, leaf.Ebx, leaf.Ecx, leaf.Edx);
   return CpuBoolean(((reg >> (BitIndex() % 32u)) & 1u) != 0);
 }
 

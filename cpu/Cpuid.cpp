@@ -57,8 +57,9 @@ void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers, uint
 TCpuid::TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount, uint32_t subleaf)
     : processor_(processor), leaf_(leaf), repeatCount_(repeatCount), subleaf_(subleaf) {
   Ref<ICpuAffinity> pin = PinToProcessor(processor);
-  // A count below 1 executes nothing and leaves zeros.
-  if (IsCpuidLeafAvailable(processor, leaf)) ExecuteCpuid(leaf, repeatCount, registers_, subleaf);
+  // Pinned already: the range is asked of the same processor without pinning again. A count below
+  // 1 executes nothing and leaves zeros.
+  if (IsCpuidLeafSupported(leaf)) ExecuteCpuid(leaf, repeatCount, registers_, subleaf);
 }
 
 TCpuidRegisters CpuidRegistersOf(ProcessorIndex processor, uint32_t leaf, uint32_t subleaf) {

@@ -27,36 +27,38 @@ class CpuSet {
 
   void Add(uint32_t cpu) {
     const size_t word = cpu / 64;
-    if (word >= words_.size()) words_.resize(word + 1, 0);
-    words_[word] |= uint64_t{1} << (cpu % 64);
+    if (word > rest_.size()) rest_.resize(word, 0);
+    (word == 0 ? first_ : rest_[word - 1]) |= uint64_t{1} << (cpu % 64);
   }
-  bool Has(uint32_t cpu) const {
-    const size_t word = cpu / 64;
-    return word < words_.size() && (words_[word] >> (cpu % 64) & 1) != 0;
-  }
+  bool Has(uint32_t cpu) const { return (Word(cpu / 64) >> (cpu % 64) & 1) != 0; }
   bool Empty() const {
-    return std::all_of(words_.begin(), words_.end(), [](uint64_t w) { return w == 0; });
+    return first_ == 0 && std::all_of(rest_.begin(), rest_.end(), [](uint64_t w) { return w == 0; });
   }
   // The lowest processor in the set; empty for an empty set.
   std::optional<uint32_t> Lowest() const {
-    for (size_t i = 0; i < words_.size(); ++i)
-      if (words_[i] != 0) return static_cast<uint32_t>(i * 64 + static_cast<size_t>(std::countr_zero(words_[i])));
+    for (size_t i = 0; i < Words(); ++i)
+      if (const uint64_t w = Word(i); w != 0)
+        return static_cast<uint32_t>(i * 64 + static_cast<size_t>(std::countr_zero(w)));
     return std::nullopt;
   }
   // One past the highest processor number the set could hold as it is stored.
-  uint32_t Capacity() const { return static_cast<uint32_t>(words_.size() * 64); }
+  uint32_t Capacity() const { return static_cast<uint32_t>(Words() * 64); }
 
   friend bool operator==(const CpuSet& a, const CpuSet& b) {
-    const size_t n = std::max(a.words_.size(), b.words_.size());
+    const size_t n = std::max(a.Words(), b.Words());
     for (size_t i = 0; i < n; ++i)
       if (a.Word(i) != b.Word(i)) return false;
     return true;
   }
 
  private:
-  uint64_t Word(size_t i) const { return i < words_.size() ? words_[i] : 0; }
+  size_t Words() const { return 1 + rest_.size(); }
+  uint64_t Word(size_t i) const { return i == 0 ? first_ : i - 1 < rest_.size() ? rest_[i - 1] : 0; }
 
-  std::vector<uint64_t> words_;
+  // Processors 0-63 are held in the object itself: the library pins thousands of times, and a set
+  // of one such processor then costs no allocation. Higher numbers go to the heap.
+  uint64_t first_ = 0;
+  std::vector<uint64_t> rest_;
 };
 
 }  // namespace zelvo::platform

@@ -37,7 +37,7 @@ start_virtual_desktop() {
     trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
       --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
     VD_PIDS+=($!)
-    for i in $(seq 1 100); do
+    for i in $(seq 1 300); do
       xwininfo -name panel >/dev/null 2>&1 && break
       sleep 0.1
     done
@@ -48,17 +48,21 @@ start_virtual_desktop() {
   # openbox keeps its own settings out of the user's home.
   XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  for i in $(seq 1 50); do
+  # A busy machine can take seconds to start them: wait long, and say so when they never came.
+  for i in $(seq 1 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "openbox did not start on $DISPLAY" >&2; return 1; }
   tint2 -c "$here/tint2rc" >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  # Ready when the panel's tray has taken the tray selection.
-  for i in $(seq 1 50); do
+  # Ready when the panel is up and has set the work area beside it.
+  for i in $(seq 1 300); do
     xprop -root _NET_WORKAREA 2>/dev/null | grep -q "_NET_WORKAREA" && xwininfo -name tint2 >/dev/null 2>&1 && break
     sleep 0.1
   done
+  xwininfo -name tint2 >/dev/null 2>&1 || { echo "tint2 did not start on $DISPLAY" >&2; return 1; }
   sleep 0.5
 }
 

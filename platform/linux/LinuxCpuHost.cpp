@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,19 +26,22 @@ namespace {
 constexpr std::string_view kSetterLibrary = "KERNEL32.DLL";
 constexpr std::string_view kSetterEntry = "SetProcessAffinityMask";
 
-// Bounds the kernel's CPU lists: 64 KiB holds every processor a kernel can number.
+// Bounds the kernel's CPU lists: 64 KiB holds every processor a kernel can number. Buffers of that
+// size are left unfilled: a list of a few bytes then touches one page of them, not sixteen.
 constexpr size_t kCpuListBytes = 64 * 1024;
+using CpuListBuffer = std::unique_ptr<char[]>;
+CpuListBuffer MakeCpuListBuffer() { return std::make_unique_for_overwrite<char[]>(kCpuListBytes); }
 
 // The highest processor number the kernel could ever use, plus one: affinity sets must be at least
 // that large or the kernel refuses them.
 uint32_t PossibleCpus() {
   const int fd = ::open("/sys/devices/system/cpu/possible", O_RDONLY | O_CLOEXEC);
   if (fd >= 0) {
-    std::string text(kCpuListBytes, '\0');
-    const ssize_t n = ::read(fd, text.data(), text.size());
+    const CpuListBuffer text = MakeCpuListBuffer();
+    const ssize_t n = ::read(fd, text.get(), kCpuListBytes);
     ::close(fd);
     if (n > 0)
-      if (auto cpus = ParseCpuList({text.data(), static_cast<size_t>(n)}))
+      if (auto cpus = ParseCpuList({text.get(), static_cast<size_t>(n)}))
         return *std::max_element(cpus->begin(), cpus->end()) + 1;
   }
   const long configured = sysconf(_SC_NPROCESSORS_CONF);
@@ -79,7 +83,7 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
   TLinuxCpuHost()
       : online_(::open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC)),
         possible_(PossibleCpus()),
-        list_(kCpuListBytes, '\0') {}
+        list_(MakeCpuListBuffer()) {}
   ~TLinuxCpuHost() override {
     if (online_ >= 0) ::close(online_);
   }
@@ -140,13 +144,13 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
 
  private:
   std::string_view OnlineList() const {
-    const ssize_t n = online_ >= 0 ? ::pread(online_, list_.data(), list_.size(), 0) : -1;
-    return n > 0 ? std::string_view(list_.data(), static_cast<size_t>(n)) : std::string_view();
+    const ssize_t n = online_ >= 0 ? ::pread(online_, list_.get(), kCpuListBytes, 0) : -1;
+    return n > 0 ? std::string_view(list_.get(), static_cast<size_t>(n)) : std::string_view();
   }
 
   int online_;
   uint32_t possible_;
-  mutable std::string list_;  // the online list's last reading
+  CpuListBuffer list_;  // the online list's last reading
 };
 
 }  // namespace

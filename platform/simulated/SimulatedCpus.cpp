@@ -34,7 +34,7 @@ AffinitySetter TSimulatedCpus::LookupAffinitySetter(std::string_view, std::strin
   if (!hasSetter_) return {};
   return [this](const CpuSet& set) {
     ++setterCalls_;
-    affinityHistory_.push_back(set);
+    if (recordHistory_) affinityHistory_.push_back(set);
     // As the kernel does, a set without an online processor is refused and changes nothing.
     for (uint32_t cpu : online_)
       if (set.Has(cpu)) {

@@ -48,7 +48,9 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
   uint32_t SetterCalls() const { return setterCalls_; }
   uint32_t Yields() const { return yields_; }
   uint32_t CpuidCalls() const { return cpuidCalls_; }
-  // Every set the setter was given, in order, refused ones included.
+  // From now on keeps every set the setter is given, in order, refused ones included. Off by
+  // default: the report tool replays through thousands of pinnings and needs none of it.
+  void RecordAffinityHistory() { recordHistory_ = true; }
   const std::vector<CpuSet>& AffinityHistory() const { return affinityHistory_; }
 
  private:
@@ -59,6 +61,7 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
   uint32_t setterCalls_ = 0;
   uint32_t yields_ = 0;
   uint32_t cpuidCalls_ = 0;
+  bool recordHistory_ = false;
   std::vector<CpuSet> affinityHistory_;
 };
 

@@ -98,17 +98,19 @@ TEST(Affinity, EveryQueryRestoresTheWholeSet) {
 // With processor 1 offline (online list "0,2-3"), index i is the i-th online processor.
 TEST(Affinity, IndexesCountOnlineProcessorsOnly) {
   MachineScope machine({Numbered(0), Numbered(2), Numbered(3)}, true, CpuLayout{{0, 2, 3}, {}});
+  machine.Cpus().RecordAffinityHistory();
   EXPECT_EQ(KelCpuInstance().ProcessorCount()->Available()->Value(), 3u);
   EXPECT_EQ(Cpuid(1, 1)->Ebx()->Value(), 2u);
   EXPECT_EQ(Cpuid(2, 1)->Ebx()->Value(), 3u);
-  // CPUID of processor 1 pins CPU 2, twice nested, and puts the online set back.
-  const std::vector<CpuSet>& history = machine.Cpus().AffinityHistory();
-  ASSERT_GE(history.size(), 2u);
-  EXPECT_EQ(history[0], CpuSet::Of(2));
-  EXPECT_EQ(history[1], CpuSet::Of(2));
+  // CPUID of processor 1 pins CPU 2 (the nested pinning finds it there) and puts the online set
+  // back.
   CpuSet online = CpuSet::Of(0);
   online.Add(2);
   online.Add(3);
+  const std::vector<CpuSet>& history = machine.Cpus().AffinityHistory();
+  ASSERT_GE(history.size(), 2u);
+  EXPECT_EQ(history[0], CpuSet::Of(2));
+  EXPECT_EQ(history[1], online);
   EXPECT_EQ(machine.Cpus().Affinity(), online);
 }
 

@@ -25,18 +25,19 @@ CpuidTable Processor(uint32_t maxStandard, uint32_t leaf1Eax, uint32_t maxExtend
 
 TEST(Cpuid, QueryForProcessorOneReadsProcessorOne) {
   MachineScope machine({Processor(2, 0x671, 0x80000004u), Processor(2, 0x672, 0x80000004u)});
+  machine.Cpus().RecordAffinityHistory();
   const CpuSet before = machine.Cpus().Affinity();
 
   EXPECT_EQ(Cpuid(0, 1)->Eax()->Value(), 0x671u);
   EXPECT_EQ(Cpuid(1, 1)->Eax()->Value(), 0x672u);
   EXPECT_EQ(machine.Cpus().Affinity(), before);
 
-  // Pinning nests: pin, pin again to ask for the maximum, the inner release puts back the outer
-  // pinning, the outer one the set from before.
+  // Pinning nests: the inner pinning that asks for the maximum finds the thread already on its
+  // processor and changes nothing; the outer release puts back the set from before.
   const CpuSet zero = CpuSet::Of(0), one = CpuSet::Of(1), both = CpuSet::Range(0, 1);
-  const std::vector<CpuSet> expected = {zero, zero, zero, both, one, one, one, both};
+  const std::vector<CpuSet> expected = {zero, both, one, both};
   EXPECT_EQ(machine.Cpus().AffinityHistory(), expected);
-  EXPECT_EQ(machine.Cpus().Yields(), 4u);
+  EXPECT_EQ(machine.Cpus().Yields(), 2u);
 }
 
 TEST(Cpuid, IndexBeyondTheLastProcessorPinsProcessorZero) {

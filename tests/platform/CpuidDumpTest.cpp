@@ -241,6 +241,7 @@ TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {
   }
   zelvo::platform::CpuSet start = zelvo::platform::CpuSet::Range(1, 2);  // on processor 1
   auto host = zelvo::Make<TSimulatedCpus, TSimulatedCpus>(machine, true, zelvo::platform::CpuLayout{{}, start});
+  host->RecordAffinityHistory();
   const auto tables = CaptureCpuidTables(*host);
   ASSERT_EQ(tables.size(), 3u);
   for (uint32_t p = 0; p < 3; ++p) {

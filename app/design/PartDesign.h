@@ -33,9 +33,9 @@ struct TPartDesign {
   bool Checked = false;
 };
 
-// The row named `name`. A name with no row stops the build.
+// The row named `name`; where it is asked for at build time, a name with no row stops the build.
 template <class Row, std::size_t N>
-consteval Row FindRow(const std::array<Row, N>& rows, std::string_view name) {
+constexpr Row FindRow(const std::array<Row, N>& rows, std::string_view name) {
   for (const Row& row : rows)
     if (row.Name == name) return row;
   throw std::logic_error("no row of that name in the design");
@@ -44,7 +44,7 @@ consteval Row FindRow(const std::array<Row, N>& rows, std::string_view name) {
 // True when every part lies wholly inside its parent, the window's client area or a part of the
 // same table: a part that does not is cut off.
 template <std::size_t N>
-consteval bool AllPartsFit(const std::array<TPartDesign, N>& parts, TSize clientSize) {
+constexpr bool AllPartsFit(const std::array<TPartDesign, N>& parts, TSize clientSize) {
   for (const TPartDesign& part : parts) {
     const TSize parent = part.Parent.empty() ? clientSize : FindRow(parts, part.Parent).Place.Size();
     if (!TRect{0, 0, parent.Width, parent.Height}.Contains(part.Place)) return false;

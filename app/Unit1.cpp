@@ -122,8 +122,7 @@ TForm1::TickFigures TForm1::ReadTickFigures() {
     GaugeTurn = 1;
   }
   f.Memory = ReadMemoryFigures();
-  const std::uint64_t available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
-  f.TrayPercent = FreeMemoryPercent(available, static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory()));
+  f.TrayPercent = f.Memory.FreePercent;
   return f;
 }
 
@@ -140,12 +139,13 @@ void TForm1::ShowTickFigures(const TickFigures& f) {
 }
 
 TForm1::MemoryFigures TForm1::ReadMemoryFigures() const {
-  // Every figure is its own query, in this order.
+  // One reading: the kernel composes /proc/meminfo anew for each, and the text, the percentage and
+  // the tray figure must agree while memory moves.
+  const sysinfo::TSystemInfo::PhysMemoryFigures read = SystemInfo1.PhysMemory();
   MemoryFigures m;
-  m.Total = static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory());
-  m.Available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
-  const std::uint64_t available = static_cast<std::uint64_t>(SystemInfo1.AvailPhysMemory());
-  m.FreePercent = FreeMemoryPercent(available, static_cast<std::uint64_t>(SystemInfo1.TotalPhysMemory()));
+  m.Total = static_cast<std::uint64_t>(read.Total);
+  m.Available = static_cast<std::uint64_t>(read.Available);
+  m.FreePercent = FreeMemoryPercent(m.Available, m.Total);
   return m;
 }
 

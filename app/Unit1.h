@@ -115,7 +115,7 @@ class TForm1 {
     MemoryFigures Memory;
     std::uint64_t TrayPercent = 0;
   };
-  // Total, available, then both again for the percentage: four queries.
+  // Total, available and the percentage from one reading of the system.
   MemoryFigures ReadMemoryFigures() const;
   // The load of the processor whose turn it is, then the memory figures; passes the turn on.
   TickFigures ReadTickFigures();

@@ -70,6 +70,10 @@ TSystemInfo::TSystemInfo(const ArchitectureSnapshot& architecture) {
 
 int32_t TSystemInfo::TotalPhysMemory() const { return Kilobytes(platform::SystemHost().Memory().TotalPhys); }
 int32_t TSystemInfo::AvailPhysMemory() const { return Kilobytes(platform::SystemHost().Memory().AvailPhys); }
+TSystemInfo::PhysMemoryFigures TSystemInfo::PhysMemory() const {
+  const platform::MemoryStatus status = platform::SystemHost().Memory();
+  return {Kilobytes(status.TotalPhys), Kilobytes(status.AvailPhys)};
+}
 int32_t TSystemInfo::TotalSwapMemory() const { return Kilobytes(platform::SystemHost().Memory().TotalSwap); }
 int32_t TSystemInfo::AvailSwapMemory() const { return Kilobytes(platform::SystemHost().Memory().AvailSwap); }
 

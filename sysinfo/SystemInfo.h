@@ -34,6 +34,12 @@ class TSystemInfo {
   int32_t AvailPhysMemory() const;
   int32_t TotalSwapMemory() const;
   int32_t AvailSwapMemory() const;
+  // Installed and available memory, in kilobytes as above, from one reading of the system.
+  struct PhysMemoryFigures {
+    int32_t Total = 0;
+    int32_t Available = 0;
+  };
+  PhysMemoryFigures PhysMemory() const;
   std::string RegUserName() const { return regUserName_; }
   std::string RegCompanyName() const { return regCompanyName_; }
   std::string ComputerName() const;

@@ -18,7 +18,9 @@ start_virtual_desktop() {
   # desktop starting at the same moment.
   local number_file i
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  # -noreset: the server would otherwise reset when its last client (the check below) leaves, and
+  # refuse whoever connects during the reset.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   VD_PIDS+=($!)
   for i in $(seq 1 200); do
     [ -s "$number_file" ] && break
@@ -46,7 +48,9 @@ start_virtual_desktop() {
     return 0
   fi
   # openbox keeps its own settings out of the user's home.
-  XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
+  local wm_log
+  wm_log=$(mktemp)
+  XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >"$wm_log" 2>&1 &
   VD_PIDS+=($!)
   # A busy machine can take seconds to start them: wait long, and say so when they never came.
   for i in $(seq 1 300); do
@@ -54,7 +58,7 @@ start_virtual_desktop() {
     sleep 0.1
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "openbox did not start on $DISPLAY" >&2; return 1; }
+    { echo "openbox did not start on $DISPLAY: $(tail -3 "$wm_log")" >&2; return 1; }
   tint2 -c "$here/tint2rc" >/dev/null 2>&1 &
   VD_PIDS+=($!)
   # Ready when the panel is up and has set the work area beside it.

@@ -1,5 +1,5 @@
-// One refresh tick of the monitor, drawn off screen: on the real machine (load sample, six memory
-// readings, texts, gauge and tray icon); with scripted figures that change at every tick; with
+// One refresh tick of the monitor, drawn off screen: on the real machine (load sample, one memory
+// reading, texts, gauge and tray icon); with scripted figures that change at every tick; with
 // figures that never change (nothing to draw or send); and one memory reading on its own.
 
 #include <benchmark/benchmark.h>

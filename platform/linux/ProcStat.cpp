@@ -60,28 +60,27 @@ std::optional<ProcStat> ParseProcStat(std::string_view text) {
 
 ProcStatText ReadProcStatText() {
   constexpr size_t kLimit = 16 * 1024 * 1024;
-  constexpr size_t kChunk = 64 * 1024;
   ProcStatText out;
   const int fd = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     out.Error = errno;
     return out;
   }
-  size_t used = 0;
+  // Read through the stack: the text grows only by what came, and nothing is zeroed ahead of it
+  // (a 64 KiB zero-filled buffer a tick cost a heap grow and trim at every load sample).
+  char chunk[16 * 1024];
   for (;;) {
-    if (used == kLimit) {
+    if (out.Text.size() == kLimit) {
       out.Error = EFBIG;
       break;
     }
-    out.Text.resize(std::min(used + kChunk, kLimit));
-    const ssize_t n = ::read(fd, out.Text.data() + used, out.Text.size() - used);
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, kLimit - out.Text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) out.Error = errno;
     if (n <= 0) break;
-    used += static_cast<size_t>(n);
+    out.Text.append(chunk, static_cast<size_t>(n));
   }
   ::close(fd);
-  out.Text.resize(used);
   return out;
 }
 

@@ -18,6 +18,8 @@ class FakeDesktop {
     host_->memory.TotalPhys = totalKb * 1024;
     host_->memory.AvailPhys = availKb * 1024;
   }
+  // Available memory moves by this many kilobytes after each reading.
+  void SetMemoryDrift(std::int64_t kbPerRead) { host_->availDriftPerRead = kbPerRead * 1024; }
 
  private:
   zelvo::testing::TempFolder hiveFolder_;

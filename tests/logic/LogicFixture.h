@@ -31,6 +31,7 @@ class LogicFixture : public ::testing::Test {
 
   // Kilobytes, as the system-information part reports them.
   void SetMemory(std::uint64_t totalKb, std::uint64_t availKb) { desktop_.SetMemory(totalKb, availKb); }
+  void SetMemoryDrift(std::int64_t kbPerRead) { desktop_.SetMemoryDrift(kbPerRead); }
 
   TForm2& Form2() { return form1->Form2(); }
 

@@ -64,6 +64,14 @@ TEST_F(MainWindowLogic, TheTrayClickTogglesByTheFlagOrShowsTheBalloon) {
   EXPECT_EQ(b.seconds, 10);
 }
 
+TEST_F(MainWindowLogic, ATicksFiguresAgreeWhileMemoryMoves) {
+  SetMemory(1000, 500);
+  SetMemoryDrift(-10);  // each reading finds 10 kb less available
+  Raise(main.timer1.handler);
+  EXPECT_EQ(main.staticText2.caption, "Installed Memory: 1000kb\rAvailable: 500kb (50%)");
+  EXPECT_EQ(main.tray.text, "50");
+}
+
 TEST_F(MainWindowLogic, AFailureAtEveryTickIsShownOnceUntilATickSucceeds) {
   readings->loadError = "Unable to read the performance data";
   for (int i = 0; i < 3; ++i) Raise(main.timer1.handler);

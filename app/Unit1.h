@@ -8,6 +8,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/ProcessorReadings.h"
+#include "app/design/MainWindowDesign.h"
 #include "app/toolkit/IMainWindowParts.h"
 #include "app/toolkit/ISettingsDialogParts.h"
 #include "app/toolkit/IWorkArea.h"
@@ -28,11 +29,11 @@ std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total);
 
 class TForm1 {
  public:
-  static constexpr int ClientWidth = 193;
-  static constexpr int ClientHeight = 89;
+  static constexpr int ClientWidth = main_window::kClientSize.Width;
+  static constexpr int ClientHeight = main_window::kClientSize.Height;
   // Panel1 covers all but the outer frame, by which the window is dragged.
-  static constexpr TRect kPanel1Place{2, 1, 190, 87};
-  static constexpr std::uint32_t kDesignRefreshInterval = 500;  // ms, until settings say otherwise
+  static constexpr TRect kPanel1Place = main_window::Part("Panel1").Place;
+  static constexpr std::uint32_t kDesignRefreshInterval = main_window::kRefreshInterval;
   static constexpr int kBalloonSeconds = 10;
 
   // The window reads the processors through `readings`, memory through SystemInfo1, and places

@@ -4,6 +4,7 @@
 // own.
 
 #include "app/ColorTargets.h"
+#include "app/design/SettingsDialogDesign.h"
 #include "app/toolkit/ISettingsDialogParts.h"
 
 namespace zelvo {
@@ -12,8 +13,8 @@ class TForm1;
 
 class TForm2 {
  public:
-  static constexpr int ClientWidth = 225;
-  static constexpr int ClientHeight = 469;
+  static constexpr int ClientWidth = settings_dialog::kClientSize.Width;
+  static constexpr int ClientHeight = settings_dialog::kClientSize.Height;
 
   // The dialog acts on the main window; the main window's logic builds it. The parts outlive it.
   TForm2(ISettingsDialogParts& parts, TForm1& form1);

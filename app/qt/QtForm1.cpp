@@ -14,7 +14,6 @@
 #include "app/qt/QtForm2.h"
 #include "app/qt/QtMainWindowParts.h"
 #include "app/qt/QtTypes.h"
-#include "app/widgets/Fonts.h"
 #include "app/widgets/Gauge.h"
 #include "app/widgets/StaticText.h"
 #include "app/widgets/TextTrayIcon.h"
@@ -22,23 +21,15 @@
 #include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
-namespace {
-
-const QString kHint = QStringLiteral("Click the outer border of the window and drag it into your favorite position!");
-
-// Font heights in pixels: 8 point for the window and the labels, 7 point for the texts.
-constexpr int kWindowFontPixels = 11;
-constexpr int kTextFontPixels = 9;
-
-}  // namespace
+namespace design = main_window;
 
 TQtForm1::TQtForm1(Ref<IProcessorReadings> readings, Ref<IWorkArea> workArea)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Zelvo"));
+  setWindowTitle(FromLatin1(design::kTitle));
   setFixedSize(TForm1::ClientWidth, TForm1::ClientHeight);
-  setFont(PixelFont(QStringLiteral("MS Sans Serif"), kWindowFontPixels));
-  SetColor(*this, clBtnFace);
-  setToolTip(kHint);
+  setFont(ToQFont(design::kWindowFont));
+  SetColor(*this, design::kWindowColor);
+  setToolTip(FromLatin1(design::kHint));
   BuildParts();
   BuildMenu();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
@@ -51,75 +42,79 @@ TQtForm1::TQtForm1(Ref<IProcessorReadings> readings, Ref<IWorkArea> workArea)
 TQtForm1::~TQtForm1() = default;
 
 void TQtForm1::BuildParts() {
+  const auto place = [](QWidget* w, const TPartDesign& part) {
+    w->setObjectName(FromLatin1(part.Name));
+    w->setGeometry(ToQRect(part.Place));
+  };
   Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(ToQRect(TForm1::kPanel1Place));
+  place(Panel1, design::Part("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
-  SetColor(*Panel1, clBtnFace);
+  SetColor(*Panel1, design::kWindowColor);
 
-  const auto makeGauge = [this](const char* name, int top) {
+  const auto makeGauge = [&](const TPartDesign& part) {
     auto* g = new TGauge(Panel1);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(48, top, 135, 13);
+    place(g, part);
+    g->SetBackColor(design::kGaugeBackColor);
+    g->SetForeColor(design::kGaugeForeColor);
     return g;
   };
-  const auto makeLabel = [this](const char* name, const char* caption, int top) {
-    auto* l = new QLabel(QString::fromLatin1(caption), Panel1);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(8, top, 36, 14);
-    l->setFont(PixelFont(QStringLiteral("Arial"), kWindowFontPixels, true));
-    SetFontColor(*l, clWindowText);
+  const auto makeLabel = [&](const TPartDesign& part) {
+    auto* l = new QLabel(FromLatin1(part.Caption), Panel1);
+    place(l, part);
+    l->setFont(ToQFont(design::kLabelFont));
+    SetFontColor(*l, design::kTextFontColor);
     return l;
   };
-  const auto makeStaticText = [this](const char* name, const QRect& place) {
+  const auto makeStaticText = [&](const TPartDesign& part) {
     auto* t = new TStaticText(Panel1);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(place);
-    t->setFont(PixelFont(QStringLiteral("Arial"), kTextFontPixels));
+    place(t, part);
+    t->setFont(ToQFont(design::kTextFont));
     t->SetBorderStyle(TStaticBorder::Sunken);
-    t->SetCaption(QStringLiteral("?"));
-    SetColor(*t, clBtnFace);
-    SetFontColor(*t, clWindowText);
+    t->SetCaption(FromLatin1(part.Caption));
+    SetColor(*t, design::kWindowColor);
+    SetFontColor(*t, design::kTextFontColor);
     return t;
   };
 
-  Gauge1 = makeGauge("Gauge1", 26);
-  Label1 = makeLabel("Label1", "Core 1", 26);
-  Label2 = makeLabel("Label2", "Core 2", 39);
-  Gauge2 = makeGauge("Gauge2", 40);
+  Gauge1 = makeGauge(design::Part("Gauge1"));
+  Label1 = makeLabel(design::Part("Label1"));
+  Label2 = makeLabel(design::Part("Label2"));
+  Gauge2 = makeGauge(design::Part("Gauge2"));
 
   Timer1 = new TTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(TForm1::kDesignRefreshInterval);
 
-  StaticText2 = makeStaticText("StaticText2", QRect(6, 57, 177, 25));
-  StaticText1 = makeStaticText("StaticText1", QRect(5, 5, 180, 17));
+  StaticText2 = makeStaticText(design::Part("StaticText2"));
+  StaticText1 = makeStaticText(design::Part("StaticText1"));
 }
 
 void TQtForm1::BuildMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  const auto item = [this](const char* name, const char* caption) {
-    QAction* a = PopupMenu1->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
+  const auto item = [this](const design::TMenuItemDesign& row) {
+    if (row.SeparatorBefore) {
+      N1 = PopupMenu1->addSeparator();
+      N1->setObjectName(QStringLiteral("N1"));
+    }
+    QAction* a = PopupMenu1->addAction(FromLatin1(row.Caption));
+    a->setObjectName(FromLatin1(row.Name));
+    a->setCheckable(row.Checkable);
     return a;
   };
-  Restorewindow1 = item("Restorewindow1", "Restore window");
-  Settings1 = item("Settings1", "Settings");
-  About1 = item("About1", "About");
-  N1 = PopupMenu1->addSeparator();
-  N1->setObjectName(QStringLiteral("N1"));
-  Stayontopofotherwindows1 = item("Stayontopofotherwindows1", "Stay on top of other windows");
-  Stayontopofotherwindows1->setCheckable(true);
-  Exit1 = item("Exit1", "Exit");
+  Restorewindow1 = item(design::MenuItem("Restorewindow1"));
+  Settings1 = item(design::MenuItem("Settings1"));
+  About1 = item(design::MenuItem("About1"));
+  Stayontopofotherwindows1 = item(design::MenuItem("Stayontopofotherwindows1"));
+  Exit1 = item(design::MenuItem("Exit1"));
 
   TextTrayIcon1 = new TTextTrayIcon(this, this);
   TextTrayIcon1->setObjectName(QStringLiteral("TextTrayIcon1"));
-  TextTrayIcon1->SetHint(QStringLiteral("Zelvo"));
-  TextTrayIcon1->SetFont(PixelFont(QStringLiteral("Arial"), kWindowFontPixels));
-  TextTrayIcon1->SetFontColor(clWhite);
-  TextTrayIcon1->SetText(QStringLiteral("?"));
+  TextTrayIcon1->SetHint(FromLatin1(design::kTitle));
+  TextTrayIcon1->SetFont(ToQFont(design::kTrayFont));
+  TextTrayIcon1->SetFontColor(design::kTrayFontColor);
+  TextTrayIcon1->SetText(FromLatin1(design::kTrayText));
   TextTrayIcon1->SetPopupMenu(PopupMenu1);
   TextTrayIcon1->SetMinimizeToTray(true);
   TextTrayIcon1->SetIconVisible(true);

@@ -41,6 +41,12 @@ UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold, BYTE charset, BY
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
+static_assert(kDefaultCharset == DEFAULT_CHARSET && kGreekCharset == GREEK_CHARSET);
+
+UniqueFont MakeFont(const TFontDesign& font, BYTE quality) {
+  return MakeFont(Wide(font.Family).c_str(), font.Pixels, font.Bold, font.Charset, quality);
+}
+
 HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }
 
 ATOM RegisterClassOnce(const wchar_t* name, WNDPROC proc, HBRUSH background, UINT style) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/design/PartDesign.h"
 #include "app/settings/Color.h"
 #include "platform/windows/Win32.h"
 
@@ -101,6 +102,12 @@ class PaintScope {
 // `quality` NONANTIALIASED_QUALITY where the text goes through a one-bit mask.
 UniqueFont MakeFont(const wchar_t* face, int pixels, bool bold = false, BYTE charset = DEFAULT_CHARSET,
                     BYTE quality = DEFAULT_QUALITY);
+UniqueFont MakeFont(const TFontDesign& font, BYTE quality = DEFAULT_QUALITY);
+
+// A design place as Win32 takes it: right and bottom are the first pixels outside.
+constexpr RECT ToRECT(const TRect& place) {
+  return {place.Left, place.Top, place.Left + place.Width, place.Top + place.Height};
+}
 
 // The module's instance, for window classes.
 HINSTANCE Instance();

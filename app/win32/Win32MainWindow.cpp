@@ -2,27 +2,29 @@
 
 #include <windowsx.h>
 
+#include <string>
+
+#include "app/design/MainWindowDesign.h"
+
 namespace zelvo::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"ZelvoMainWindow";
-constexpr TSize kClientSize{193, 89};
-constexpr std::uint32_t kDesignRefreshInterval = 500;
-constexpr wchar_t kHint[] = L"Click the outer border of the window and drag it into your favorite position!";
 
-RECT Place(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+namespace design = main_window;
 
 // Menu items in their order, as the menu shows them.
-TWin32MenuItem& AddItems(TWin32PopupMenu& menu, const char* caption, bool separatorBefore = false) {
-  if (separatorBefore) menu.AddSeparator();
-  return menu.AddItem(caption);
+TWin32MenuItem& AddItem(TWin32PopupMenu& menu, const design::TMenuItemDesign& item) {
+  if (item.SeparatorBefore) menu.AddSeparator();
+  return menu.AddItem(item.Caption);
 }
 
 }  // namespace
 
 TWin32MainFrame::TWin32MainFrame() {
   // A tool window has no taskbar button; a popup has no border and no caption.
-  Create(kClassName, "Zelvo", WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, kClientSize);
+  Create(kClassName, design::kTitle, WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW,
+         design::kClientSize);
 }
 
 void TWin32MainFrame::TryClose() {
@@ -61,30 +63,49 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TWin32MainWindow::TWin32MainWindow()
-    : windowFont_(MakeFont(L"MS Sans Serif", 11)),
-      labelFont_(MakeFont(L"Arial", 11, true, GREEK_CHARSET)),
-      textFont_(MakeFont(L"Arial", 9, false, GREEK_CHARSET)),
-      timer1_(kDesignRefreshInterval),
-      tray_(frame_.Handle()),
+    : windowFont_(MakeFont(design::kWindowFont)),
+      labelFont_(MakeFont(design::kLabelFont)),
+      textFont_(MakeFont(design::kTextFont)),
+      timer1_(design::kRefreshInterval),
+      tray_(frame_.Handle(), design::kTrayFont),
       popupMenu1_(tray_.Handle()),
-      restorewindow1_(AddItems(popupMenu1_, "Restore window")),
-      settings1_(AddItems(popupMenu1_, "Settings")),
-      about1_(AddItems(popupMenu1_, "About")),
-      stayontopofotherwindows1_(AddItems(popupMenu1_, "Stay on top of other windows", true)),
-      exit1_(AddItems(popupMenu1_, "Exit")),
+      restorewindow1_(AddItem(popupMenu1_, design::MenuItem("Restorewindow1"))),
+      settings1_(AddItem(popupMenu1_, design::MenuItem("Settings1"))),
+      about1_(AddItem(popupMenu1_, design::MenuItem("About1"))),
+      stayontopofotherwindows1_(AddItem(popupMenu1_, design::MenuItem("Stayontopofotherwindows1"))),
+      exit1_(AddItem(popupMenu1_, design::MenuItem("Exit1"))),
       boxes_(frame_.Handle()) {
-  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), Place(2, 1, 190, 87), BDR_RAISEDOUTER, clBtnFace);
+  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
+                                          design::kWindowColor);
   const HWND panel = panel1_->Handle();
-  gauge1_ = std::make_unique<TWin32Gauge>(panel, Place(48, 26, 135, 13), windowFont_.get());
-  label1_ = std::make_unique<TWin32Text>(*panel1_, Place(8, 26, 36, 14), labelFont_.get(), "Core 1");
-  label2_ = std::make_unique<TWin32Text>(*panel1_, Place(8, 39, 36, 14), labelFont_.get(), "Core 2");
-  gauge2_ = std::make_unique<TWin32Gauge>(panel, Place(48, 40, 135, 13), windowFont_.get());
-  staticText2_ = std::make_unique<TWin32Text>(panel, Place(6, 57, 177, 25), textFont_.get(), "?");
-  staticText1_ = std::make_unique<TWin32Text>(panel, Place(5, 5, 180, 17), textFont_.get(), "?");
-  for (TWin32Text* t : {staticText2_.get(), staticText1_.get()}) t->SetBorderStyle(TStaticBorder::Sunken);
+  const auto gauge = [&](const TPartDesign& part) {
+    auto g = std::make_unique<TWin32Gauge>(panel, ToRECT(part.Place), windowFont_.get());
+    g->SetBackColor(design::kGaugeBackColor);
+    g->SetForeColor(design::kGaugeForeColor);
+    return g;
+  };
+  const auto label = [&](const TPartDesign& part) {
+    auto l = std::make_unique<TWin32Text>(*panel1_, ToRECT(part.Place), labelFont_.get(), part.Caption);
+    l->SetFontColor(design::kTextFontColor);
+    return l;
+  };
+  const auto staticText = [&](const TPartDesign& part) {
+    auto t = std::make_unique<TWin32Text>(panel, ToRECT(part.Place), textFont_.get(), part.Caption);
+    t->SetBorderStyle(TStaticBorder::Sunken);
+    t->SetColor(design::kWindowColor);
+    t->SetFontColor(design::kTextFontColor);
+    return t;
+  };
+  gauge1_ = gauge(design::Part("Gauge1"));
+  label1_ = label(design::Part("Label1"));
+  label2_ = label(design::Part("Label2"));
+  gauge2_ = gauge(design::Part("Gauge2"));
+  staticText2_ = staticText(design::Part("StaticText2"));
+  staticText1_ = staticText(design::Part("StaticText1"));
   frame_.SetTray(&tray_);
-  tray_.SetHint("Zelvo");
-  tray_.SetText("?");
+  tray_.SetHint(design::kTitle);
+  tray_.SetFontColor(design::kTrayFontColor);
+  tray_.SetText(design::kTrayText);
   tray_.SetPopupMenu(&popupMenu1_);
   tray_.SetMinimizeToTray(true);
   tray_.SetIconVisible(true);
@@ -100,13 +121,14 @@ void TWin32MainWindow::AddHint() {
                                 nullptr));
   const HWND parts[] = {frame_.Handle(),   panel1_->Handle(), gauge1_->Handle(),      label1_->Handle(),
                         label2_->Handle(), gauge2_->Handle(), staticText2_->Handle(), staticText1_->Handle()};
+  std::wstring hint = Wide(design::kHint);
   for (HWND part : parts) {
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = frame_.Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(part);
-    tool.lpszText = const_cast<wchar_t*>(kHint);
+    tool.lpszText = hint.data();
     ::SendMessageW(hint_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   ::SendMessageW(hint_.get(), TTM_SETMAXTIPWIDTH, 0, 300);

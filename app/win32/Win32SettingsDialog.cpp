@@ -1,20 +1,20 @@
 #include "app/win32/Win32SettingsDialog.h"
 
+#include "app/design/SettingsDialogDesign.h"
+
 namespace zelvo::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"ZelvoSettings";
-constexpr TSize kClientSize{225, 469};
 constexpr int kFirstControlId = 1000;
-constexpr int kBoxHeight = 17;
-constexpr int kBoxWidth = 209;
 
-RECT Place(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+namespace design = settings_dialog;
 
-UniqueWindow Label(HWND parent, const char* caption, const RECT& place, HFONT font, DWORD style = 0) {
-  UniqueWindow label(::CreateWindowExW(0, L"STATIC", Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style,
-                                       place.left, place.top, place.right - place.left, place.bottom - place.top,
-                                       parent, nullptr, Instance(), nullptr));
+UniqueWindow Label(HWND parent, const TPartDesign& part, HFONT font, DWORD style = 0) {
+  const TRect& place = part.Place;
+  UniqueWindow label(::CreateWindowExW(0, L"STATIC", Wide(part.Caption).c_str(),
+                                       WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, place.Left, place.Top, place.Width,
+                                       place.Height, parent, nullptr, Instance(), nullptr));
   ::SendMessageW(label.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return label;
 }
@@ -23,8 +23,8 @@ UniqueWindow Label(HWND parent, const char* caption, const RECT& place, HFONT fo
 
 TWin32DialogFrame::TWin32DialogFrame(HWND mainWindow) : mainWindow_(mainWindow) {
   // A caption with no system menu, so no buttons on it.
-  Create(kClassName, "Zelvo - Settings", WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
-         WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientSize);
+  Create(kClassName, design::kTitle, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+         design::kClientSize);
 }
 
 bool TWin32DialogFrame::ShowModal() {
@@ -80,48 +80,50 @@ std::unique_ptr<T> TWin32SettingsDialog::Add(A&&... args) {
 }
 
 TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow)
-    : font_(MakeFont(L"MS Sans Serif", 11)),
-      frame_(mainWindow),
-      colorDialog1_(frame_.Handle()),
-      boxes_(frame_.Handle()) {
+    : font_(MakeFont(design::kFont)), frame_(mainWindow), colorDialog1_(frame_.Handle()), boxes_(frame_.Handle()) {
   const HFONT font = font_.get();
   int id = kFirstControlId;
   // Created in the keyboard order.
-  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), Place(0, 0, 225, 433), BDR_RAISEDOUTER, clBtnFace);
+  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
+                                          design::kColor);
   const HWND panel = panel1_->Handle();
-  spinEdit1_ = Add<TWin32SpinEdit>(panel, Place(80, 8, 73, 22), id, font);
+  spinEdit1_ = Add<TWin32SpinEdit>(panel, ToRECT(design::Part("SpinEdit1").Place), id, font);
+  spinEdit1_->SetValue(design::kStartInterval);
   id += 2;
-  const auto button = [&](const char* caption, int top) {
-    return Add<TWin32Button>(caption, panel, Place(8, top, 209, 25), id++, font);
+  const auto button = [&](const TPartDesign& part, HWND parent) {
+    return Add<TWin32Button>(part.Caption, parent, ToRECT(part.Place), id++, font);
   };
-  const auto checkBox = [&](const char* caption, bool checked, int top) {
-    return Add<TWin32CheckBox>(caption, checked, panel, Place(8, top, kBoxWidth, kBoxHeight), id++, font);
+  const auto checkBox = [&](const TPartDesign& part) {
+    return Add<TWin32CheckBox>(part.Caption, part.Checked, panel, ToRECT(part.Place), id++, font);
   };
-  button1_ = button("Text color - Main window", 116);
-  button2_ = button("Background color - Main window", 148);
-  button3_ = button("Text color - Labers", 180);
-  button5_ = button("Background color - Gauges", 212);
-  button6_ = button("Progress color - Gauges", 244);
-  checkBox2_ = checkBox("Show bevels", true, 40);
-  checkBox3_ = checkBox("Show gauge borders", true, 64);
-  radioButton1_ = Add<TWin32RadioButton>("On icon click - Show balloon hint", true, panel,
-                                         Place(8, 318, kBoxWidth, kBoxHeight), id++, font);
-  radioButton2_ = Add<TWin32RadioButton>("On icon click - Show/Hide window", false, panel,
-                                         Place(8, 336, kBoxWidth, kBoxHeight), id++, font);
+  const auto radioButton = [&](const TPartDesign& part, bool first) {
+    return Add<TWin32RadioButton>(part.Caption, first, panel, ToRECT(part.Place), id++, font);
+  };
+  button1_ = button(design::Part("Button1"), panel);
+  button2_ = button(design::Part("Button2"), panel);
+  button3_ = button(design::Part("Button3"), panel);
+  button5_ = button(design::Part("Button5"), panel);
+  button6_ = button(design::Part("Button6"), panel);
+  checkBox2_ = checkBox(design::Part("CheckBox2"));
+  checkBox3_ = checkBox(design::Part("CheckBox3"));
+  constexpr TPartDesign radio1 = design::Part("RadioButton1");
+  constexpr TPartDesign radio2 = design::Part("RadioButton2");
+  radioButton1_ = radioButton(radio1, true);
+  radioButton2_ = radioButton(radio2, false);
   radioButton1_->SetGroup({radioButton2_.get()});
   radioButton2_->SetGroup({radioButton1_.get()});
-  radioButton1_->SetChecked(true);
-  button8_ = button("Text color - System tray Icon", 278);
-  panel2_ = std::make_unique<TWin32Panel>(panel, Place(7, 366, 209, 57), BDR_RAISEDINNER | BDR_SUNKENOUTER, clBtnFace);
-  label3_ =
-      Label(panel2_->Handle(), "Hint: Click the outer border of the window and drag it into your favorite position!",
-            Place(8, 8, 193, 41), font);
-  checkBox1_ = checkBox("Stay on top", false, 88);
+  if (radio1.Checked) radioButton1_->SetChecked(true);
+  if (radio2.Checked) radioButton2_->SetChecked(true);
+  button8_ = button(design::Part("Button8"), panel);
+  panel2_ = std::make_unique<TWin32Panel>(panel, ToRECT(design::Part("Panel2").Place),
+                                          BDR_RAISEDINNER | BDR_SUNKENOUTER, design::kColor);
+  label3_ = Label(panel2_->Handle(), design::Part("Label3"), font);
+  checkBox1_ = checkBox(design::Part("CheckBox1"));
   // One line each, as wide as their place allows: a wider font cuts them rather than wrapping.
-  label1_ = Label(panel, "Refresh every ", Place(8, 12, 72, 14), font, SS_LEFTNOWORDWRAP);
-  label2_ = Label(panel, "miliseconds", Place(160, 12, 64, 14), font, SS_LEFTNOWORDWRAP);
-  button7_ = Add<TWin32Button>("Save", frame_.Handle(), Place(32, 440, 75, 25), id++, font);
-  button4_ = Add<TWin32Button>("Abort", frame_.Handle(), Place(112, 440, 75, 25), id++, font);
+  label1_ = Label(panel, design::Part("Label1"), font, SS_LEFTNOWORDWRAP);
+  label2_ = Label(panel, design::Part("Label2"), font, SS_LEFTNOWORDWRAP);
+  button7_ = button(design::Part("Button7"), frame_.Handle());
+  button4_ = button(design::Part("Button4"), frame_.Handle());
 }
 
 TWin32SettingsDialog::~TWin32SettingsDialog() = default;

@@ -39,9 +39,9 @@ DWORD BalloonIconFlag(TBalloonIcon icon) { return kBalloonIconFlags[static_cast<
 
 }  // namespace
 
-TWin32TrayIcon::TWin32TrayIcon(HWND mainWindow)
+TWin32TrayIcon::TWin32TrayIcon(HWND mainWindow, const TFontDesign& font)
     : mainWindow_(mainWindow),
-      font_(MakeFont(L"Arial", 11, false, GREEK_CHARSET, NONANTIALIASED_QUALITY)),
+      font_(MakeFont(font, NONANTIALIASED_QUALITY)),
       taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
   RegisterClassOnce(kClassName, &TWin32TrayIcon::Proc);
   // A hidden top-level window: message-only windows miss the shell's restart broadcast.

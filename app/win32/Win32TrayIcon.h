@@ -13,8 +13,8 @@ namespace zelvo::win32 {
 
 class TWin32TrayIcon final : public ITextTrayIcon {
  public:
-  // `mainWindow` is the window shown and hidden.
-  explicit TWin32TrayIcon(HWND mainWindow);
+  // `mainWindow` is the window shown and hidden; the text is drawn in `font`.
+  TWin32TrayIcon(HWND mainWindow, const TFontDesign& font);
   ~TWin32TrayIcon() override;
   TWin32TrayIcon(const TWin32TrayIcon&) = delete;
   TWin32TrayIcon& operator=(const TWin32TrayIcon&) = delete;

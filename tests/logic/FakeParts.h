@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/design/MainWindowDesign.h"
+#include "app/design/SettingsDialogDesign.h"
 #include "app/toolkit/IMainWindowParts.h"
 #include "app/toolkit/ISettingsDialogParts.h"
 
@@ -116,7 +118,7 @@ class TFakeTimer final : public ITimer {
   void OnTimer(std::function<void()> h) override { handler = std::move(h); }
 
   bool enabled = false;
-  std::uint32_t interval = 500;
+  std::uint32_t interval = main_window::kRefreshInterval;
   std::function<void()> handler;
 };
 
@@ -166,8 +168,8 @@ class TFakeTrayIcon final : public ITextTrayIcon {
   void OnMinimizeToTray(std::function<void()> h) override { minimized = std::move(h); }
 
   IWindow* window = nullptr;
-  std::string text = "?";
-  std::string hint = "Zelvo";
+  std::string text = main_window::kTrayText;
+  std::string hint = main_window::kTitle;
   TColor fontColor = 0;
   bool taskbarButtonHidden = false;
   std::vector<Balloon> balloons;
@@ -240,7 +242,7 @@ class TFakeSpinEdit final : public ISpinEdit {
  public:
   int Value() const override { return value; }
   void SetValue(int v) override { value = std::clamp(v, 100, 9999); }
-  int value = 100;
+  int value = settings_dialog::kStartInterval;
 };
 
 // Answers as the test scripts it: a colour, or nothing for Cancel.
@@ -256,7 +258,14 @@ class TFakeColorDialog final : public IColorDialog {
 
 class TFakeMainWindowParts final : public IMainWindowParts {
  public:
-  TFakeMainWindowParts() { tray.window = &window; }
+  TFakeMainWindowParts() {
+    tray.window = &window;
+    // As the window is designed.
+    label1.caption = main_window::Part("Label1").Caption;
+    label2.caption = main_window::Part("Label2").Caption;
+    staticText1.caption = main_window::Part("StaticText1").Caption;
+    staticText2.caption = main_window::Part("StaticText2").Caption;
+  }
 
   IWindow& Window() override { return window; }
   IPanel& Panel1() override { return panel1; }
@@ -298,9 +307,12 @@ class TFakeMainWindowParts final : public IMainWindowParts {
 class TFakeSettingsDialogParts final : public ISettingsDialogParts {
  public:
   TFakeSettingsDialogParts() {
-    checkBox2.checked = true;
-    checkBox3.checked = true;
-    radioButton1.checked = true;
+    // As the dialog is designed.
+    checkBox1.checked = settings_dialog::Part("CheckBox1").Checked;
+    checkBox2.checked = settings_dialog::Part("CheckBox2").Checked;
+    checkBox3.checked = settings_dialog::Part("CheckBox3").Checked;
+    radioButton1.checked = settings_dialog::Part("RadioButton1").Checked;
+    radioButton2.checked = settings_dialog::Part("RadioButton2").Checked;
     radioButton1.other = &radioButton2;
     radioButton2.other = &radioButton1;
   }

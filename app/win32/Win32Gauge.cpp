@@ -7,27 +7,13 @@ namespace zelvo::win32 {
 
 TWin32Gauge::TWin32Gauge(HWND parent, const RECT& place, HFONT font) : TWin32Part(parent, place), font_(font) {}
 
-void TWin32Gauge::SetProgress(int value) {
-  const int clamped = std::clamp(value, MinValue, MaxValue);
-  if (clamped == progress_) return;
-  progress_ = clamped;
-  Invalidate();
-}
+void TWin32Gauge::SetProgress(int value) { Show(progress_, std::clamp(value, MinValue, MaxValue)); }
 
-void TWin32Gauge::SetBorderStyle(TGaugeBorder border) {
-  border_ = border;
-  Invalidate();
-}
+void TWin32Gauge::SetBorderStyle(TGaugeBorder border) { Show(border_, border); }
 
-void TWin32Gauge::SetBackColor(TColor color) {
-  back_ = color;
-  Invalidate();
-}
+void TWin32Gauge::SetBackColor(TColor color) { Show(back_, color); }
 
-void TWin32Gauge::SetForeColor(TColor color) {
-  fore_ = color;
-  Invalidate();
-}
+void TWin32Gauge::SetForeColor(TColor color) { Show(fore_, color); }
 
 void TWin32Gauge::Paint(HDC dc, const RECT& client) {
   RECT inner = client;

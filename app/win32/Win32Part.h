@@ -19,6 +19,14 @@ class TWin32Part {
   // A child of `parent` at `place` (parent's client coordinates).
   TWin32Part(HWND parent, const RECT& place, DWORD exStyle = 0);
 
+  // Stores a shown value and paints again only when it changed.
+  template <class T>
+  void Show(T& shown, const T& value) {
+    if (shown == value) return;
+    shown = value;
+    Invalidate();
+  }
+
   virtual void Paint(HDC dc, const RECT& client) = 0;
   // Messages the part does not paint; the default handling unless a part answers them.
   virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,26 +8,13 @@ TWin32Text::TWin32Text(HWND parent, const RECT& place, HFONT font, const std::st
 TWin32Text::TWin32Text(const TWin32Panel& panel, const RECT& place, HFONT font, const std::string& caption)
     : TWin32Part(panel.Handle(), place), font_(font), panel_(&panel), caption_(caption) {}
 
-void TWin32Text::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  Invalidate();
-}
+void TWin32Text::SetCaption(const std::string& caption) { Show(caption_, caption); }
 
-void TWin32Text::SetBorderStyle(TStaticBorder border) {
-  border_ = border;
-  Invalidate();
-}
+void TWin32Text::SetBorderStyle(TStaticBorder border) { Show(border_, border); }
 
-void TWin32Text::SetColor(TColor color) {
-  color_ = color;
-  Invalidate();
-}
+void TWin32Text::SetColor(TColor color) { Show(color_, color); }
 
-void TWin32Text::SetFontColor(TColor color) {
-  fontColor_ = color;
-  Invalidate();
-}
+void TWin32Text::SetFontColor(TColor color) { Show(fontColor_, color); }
 
 void TWin32Text::Paint(HDC dc, const RECT& client) {
   UniqueBrush brush(::CreateSolidBrush(ColorRef(panel_ ? panel_->Color() : color_)));

@@ -99,24 +99,59 @@ window_of() {
   awk -v t="\"$1\":" 'index($0, " " t " ") && !found { print $1; found = 1 }' <<<"$tree"
 }
 
-# trayer_icon_centre: "X Y" of the middle of trayer's panel, where its one icon sits.
+# trayer_icon_centre: "X Y" of the middle of the icon docked in trayer's panel (trayer keeps a 1x1
+# window of its own there too); nothing while no icon has docked.
 trayer_icon_centre() {
-  xwininfo -name panel | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x + int(w / 2), y + int(h / 2) }'
+  xwininfo -name panel -children 2>/dev/null |
+    awk '$1 ~ /^0x/ && match($0, /[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), f, /[ x+]+/)
+      if (f[1] > 1 && f[2] > 1) { print f[5] + int(f[1] / 2), f[6] + int(f[2] / 2); exit }
+    }'
 }
 
-# click_tray BUTTON: clicks the icon in trayer's panel (1 left, 3 right).
+# wait_for_tray_icon [SECONDS]: until an icon has docked in trayer's panel. A program's window can
+# be up long before its icon docks: Wine's tray lives in another process, which may still be
+# starting.
+wait_for_tray_icon() {
+  local limit=${1:-60} i
+  for i in $(seq 1 $((limit * 10))); do
+    [ -n "$(trayer_icon_centre)" ] && return 0
+    sleep 0.1
+  done
+  echo "no icon docked in the tray within $limit s; the panel holds:" >&2
+  xwininfo -name panel -tree >&2 2>&1 || true
+  return 1
+}
+
+# click_tray BUTTON: clicks the icon docked in trayer's panel (1 left, 3 right).
 click_tray() {
+  wait_for_tray_icon || return 1
   local x y
   read -r x y < <(trayer_icon_centre)
   xdotool mousemove "$x" "$y" click "$1"
 }
 
-# tray_menu_item N: opens the tray icon's menu and chooses its N-th item from the keyboard.
+# visible_windows: the ids of the mapped top-level windows, sorted.
+visible_windows() {
+  xdotool search --onlyvisible --maxdepth 1 --class '' 2>/dev/null | sort
+}
+
+# tray_menu_item N: opens the tray icon's menu and chooses its N-th item from the keyboard, once a
+# new window (the menu) is up: keys sent before it maps go elsewhere.
 tray_menu_item() {
-  click_tray 3
-  sleep 1
-  local keys=() i
+  local before i
+  before=$(visible_windows)
+  click_tray 3 || return 1
+  for i in $(seq 1 100); do
+    [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ] && break
+    sleep 0.1
+  done
+  if [ -z "$(comm -13 <(echo "$before") <(visible_windows))" ]; then
+    echo "the tray icon's menu did not open within 10 s of a right click" >&2
+    return 1
+  fi
+  sleep 0.3
+  local keys=()
   for i in $(seq 1 "$1"); do keys+=(Down); done
   xdotool key "${keys[@]}" Return
 }

@@ -10,22 +10,44 @@ VD_PANEL=${VD_PANEL:-tint2}
 
 VD_PIDS=()
 
+# poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails when it
+# has not within SECONDS.
+poll() {
+  local limit=$1 i
+  shift
+  for i in $(seq 1 $((limit * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+tint2_ready() {
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q "_NET_WORKAREA" && xwininfo -name tint2 >/dev/null 2>&1
+}
+
+# process_gone PID: whether that process has ended.
+process_gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
 # start_virtual_desktop [WIDTHxHEIGHT]: sets DISPLAY; the panel reserves 30 pixels at the bottom.
 start_virtual_desktop() {
   local size=${1:-1024x768}
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
   # Xvfb picks a free display itself and says which once it is ready: no race with another
   # desktop starting at the same moment.
-  local number_file i
+  local number_file
   number_file=$(mktemp)
   # -noreset: the server would otherwise reset when its last client (the check below) leaves, and
   # refuse whoever connects during the reset.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  for i in $(seq 1 200); do
-    [ -s "$number_file" ] && break
-    sleep 0.1
-  done
+  poll 20 test -s "$number_file" || true
   local n
   n=$(tr -d '[:space:]' <"$number_file")
   rm -f "$number_file"
@@ -39,11 +61,7 @@ start_virtual_desktop() {
     trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
       --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
     VD_PIDS+=($!)
-    for i in $(seq 1 300); do
-      xwininfo -name panel >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }
+    poll 30 xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }
     sleep 0.5
     return 0
   fi
@@ -53,31 +71,24 @@ start_virtual_desktop() {
   XDG_CONFIG_HOME=$(mktemp -d) openbox --sm-disable >"$wm_log" 2>&1 &
   VD_PIDS+=($!)
   # A busy machine can take seconds to start them: wait long, and say so when they never came.
-  for i in $(seq 1 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  poll 30 window_manager_running ||
     { echo "openbox did not start on $DISPLAY: $(tail -3 "$wm_log")" >&2; return 1; }
   tint2 -c "$here/tint2rc" >/dev/null 2>&1 &
   VD_PIDS+=($!)
   # Ready when the panel is up and has set the work area beside it.
-  for i in $(seq 1 300); do
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "_NET_WORKAREA" && xwininfo -name tint2 >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xwininfo -name tint2 >/dev/null 2>&1 || { echo "tint2 did not start on $DISPLAY" >&2; return 1; }
+  poll 30 tint2_ready || xwininfo -name tint2 >/dev/null 2>&1 || { echo "tint2 did not start on $DISPLAY" >&2; return 1; }
   sleep 0.5
 }
 
 # wait_for_window NAME [SECONDS]: until a window of that name is mapped.
+window_mapped() {
+  xwininfo -name "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+}
+
 wait_for_window() {
-  local name=$1 limit=${2:-15} i
-  for i in $(seq 1 $((limit * 10))); do
-    xwininfo -name "$name" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
-    sleep 0.1
-  done
-  echo "no window named '$name' appeared within $limit s" >&2
+  local limit=${2:-15}
+  poll "$limit" window_mapped "$1" && return 0
+  echo "no window named '$1' appeared within $limit s" >&2
   return 1
 }
 
@@ -112,12 +123,13 @@ trayer_icon_centre() {
 # wait_for_tray_icon [SECONDS]: until an icon has docked in trayer's panel. A program's window can
 # be up long before its icon docks: Wine's tray lives in another process, which may still be
 # starting.
+tray_icon_docked() {
+  [ -n "$(trayer_icon_centre)" ]
+}
+
 wait_for_tray_icon() {
-  local limit=${1:-60} i
-  for i in $(seq 1 $((limit * 10))); do
-    [ -n "$(trayer_icon_centre)" ] && return 0
-    sleep 0.1
-  done
+  local limit=${1:-60}
+  poll "$limit" tray_icon_docked && return 0
   echo "no icon docked in the tray within $limit s; the panel holds:" >&2
   xwininfo -name panel -tree >&2 2>&1 || true
   return 1
@@ -136,17 +148,18 @@ visible_windows() {
   xdotool search --onlyvisible --maxdepth 1 --class '' 2>/dev/null | sort
 }
 
+# new_window_since LIST: whether a window not in LIST (of visible_windows) is mapped now.
+new_window_since() {
+  [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]
+}
+
 # tray_menu_item N: opens the tray icon's menu and chooses its N-th item from the keyboard, once a
 # new window (the menu) is up: keys sent before it maps go elsewhere.
 tray_menu_item() {
   local before i
   before=$(visible_windows)
   click_tray 3 || return 1
-  for i in $(seq 1 100); do
-    [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ] && break
-    sleep 0.1
-  done
-  if [ -z "$(comm -13 <(echo "$before") <(visible_windows))" ]; then
+  if ! poll 10 new_window_since "$before"; then
     echo "the tray icon's menu did not open within 10 s of a right click" >&2
     return 1
   fi

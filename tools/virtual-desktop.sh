@@ -57,8 +57,10 @@ start_virtual_desktop() {
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
   if [ "$VD_PANEL" = trayer ]; then
-    # No window manager: under openbox, Wine's icons docked in trayer stay unpainted.
-    trayer --edge bottom --align right --widthtype request --height 30 --SetDockType true --SetPartialStrut true \
+    # No window manager: under openbox, Wine's icons docked in trayer stay unpainted. A fixed
+    # width: Wine takes a docked icon's place on the screen when it docks, so a panel that then
+    # grew to the left would leave Wine sending the icon's clicks to where it no longer is.
+    trayer --edge bottom --align right --widthtype pixel --width 64 --height 30 --SetDockType true --SetPartialStrut true \
       --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
     VD_PIDS+=($!)
     poll 30 xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }

@@ -124,7 +124,7 @@ class TLinuxSystemHost final : public TInterfacedObject<ISystemHost> {
     return summary;
   }
 
-  OsVersion Version() override {
+  std::optional<OsVersion> Version() override {
     OsVersion version;
     version.PlatformId = kPlatformLinux;
     utsname names;

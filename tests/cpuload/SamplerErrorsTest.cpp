@@ -10,16 +10,14 @@
 using namespace kelcpu;
 using namespace zelvo::testing;
 using zelvo::platform::BuildPerfData;
-using zelvo::platform::kVerPlatformWin32Nt;
-using zelvo::platform::kVerPlatformWin32Windows;
 using zelvo::platform::PerfObjectDescription;
 
 namespace {
 
 struct ErrorCase {
   const char* message;
-  uint32_t platform;
-  std::function<void(TSimulatedPerformanceRegistry&)> script;
+  zelvo::platform::OsVersion version;
+  std::function<void(SamplerMachine&)> script;
   std::function<void()> action;
 };
 
@@ -27,40 +25,38 @@ TEST(SamplerErrors, EachMessageExactly) {
   const PerfObjectDescription system{2, {{10, 0}}, {}};
   const PerfObjectDescription processorWithoutIdle{238, {{142, 0}, {144, 0}}, {{u"0", {1, 2}}}};
   const ErrorCase cases[] = {
-      {"Can't get the Windows version", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) { r.FailVersionQuery(); },
+      {"Can't get the Windows version", kWindowsXp, [](SamplerMachine& m) { m.Host().version = std::nullopt; },
        [] {
          LoadSamplerFinalise();
          LoadSamplerInitialise();
        }},
-      {"Unable to locate the \"Processor\" performance object", kVerPlatformWin32Nt,
-       [&](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(BuildPerfData({kJune2003, u"M", {system}}));
+      {"Unable to locate the \"Processor\" performance object", kWindowsXp,
+       [&](SamplerMachine& m) {
+         m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {system}}));
        },
        [] { TakeLoadSample(); }},
-      {"Unable to locate the \"% of CPU usage\" performance counter", kVerPlatformWin32Nt,
-       [&](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(BuildPerfData({kJune2003, u"M", {system, processorWithoutIdle}}));
+      {"Unable to locate the \"% of CPU usage\" performance counter", kWindowsXp,
+       [&](SamplerMachine& m) {
+         m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {system, processorWithoutIdle}}));
        },
        [] { TakeLoadSample(); }},
-      {"CPU index out of bounds", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(ProcessorBlock(kJune2003, {0, 0}));
+      {"CPU index out of bounds", kWindowsXp,
+       [](SamplerMachine& m) {
+         m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
        },
        [] { ProcessorLoadPercent(2); }},
-      {"CPU index out of bounds", kVerPlatformWin32Windows, [](TSimulatedPerformanceRegistry&) {},
-       [] { ProcessorLoadFraction(-1); }},
-      {"Unable to start performance monitoring", kVerPlatformWin32Windows,
-       [](TSimulatedPerformanceRegistry& r) { r.RemoveKey("PerfStats\\StartStat"); }, [] { TakeLoadSample(); }},
-      {"Unable to read performance data", kVerPlatformWin32Windows,
-       [](TSimulatedPerformanceRegistry& r) { r.RemoveKey("PerfStats\\StatData"); }, [] { ProcessorLoadPercent(0); }},
-      {"The performance data could not be read (error 2)", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) { r.PushFailure(2); }, [] { TakeLoadSample(); }},
+      {"CPU index out of bounds", kWindows98, [](SamplerMachine&) {}, [] { ProcessorLoadFraction(-1); }},
+      {"Unable to start performance monitoring", kWindows98,
+       [](SamplerMachine& m) { m.Registry().RemoveKey("PerfStats\\StartStat"); }, [] { TakeLoadSample(); }},
+      {"Unable to read performance data", kWindows98,
+       [](SamplerMachine& m) { m.Registry().RemoveKey("PerfStats\\StatData"); }, [] { ProcessorLoadPercent(0); }},
+      {"The performance data could not be read (error 2)", kWindowsXp,
+       [](SamplerMachine& m) { m.Registry().PushFailure(2); }, [] { TakeLoadSample(); }},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.message);
-    SamplerMachine m(c.platform);
-    c.script(m.Registry());
+    SamplerMachine m(c.version);
+    c.script(m);
     EXPECT_EQ(ErrorOf(c.action), c.message);
   }
 }

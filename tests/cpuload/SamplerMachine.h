@@ -1,6 +1,6 @@
 #pragma once
-// A simulated machine for the usage sampler: its performance data scripted sample by sample, the
-// sampler started afresh on the way in and finalised on the way out.
+// A simulated machine for the usage sampler: its version, its performance data scripted sample by
+// sample, the sampler started afresh on the way in and finalised on the way out.
 
 #include <cstring>
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include "cpuload/LoadSampler.h"
 #include "platform/perfdata/PerfDataBuilder.h"
 #include "platform/simulated/SimulatedPerformanceRegistry.h"
+#include "platform/simulated/SimulatedSystemHost.h"
 
 namespace zelvo::testing {
 
@@ -17,6 +18,10 @@ using platform::PerfDataDescription;
 using platform::PerfObjectPlaces;
 using platform::ProcessorTimes;
 using platform::TSimulatedPerformanceRegistry;
+using platform::TSimulatedSystemHost;
+
+constexpr platform::OsVersion kWindowsXp = TSimulatedSystemHost::kWindowsXp;
+constexpr platform::OsVersion kWindows98 = TSimulatedSystemHost::kWindows98;
 
 constexpr int64_t kSecond = 10'000'000;                 // in 100-ns units
 constexpr int64_t kJune2003 = 126'988'992'000'000'000;  // 2003-06-01 00:00, a collection time
@@ -39,17 +44,24 @@ void Poke(std::vector<uint8_t>& block, uint64_t offset, T value) {
 
 class SamplerMachine {
  public:
-  explicit SamplerMachine(uint32_t platformId = platform::kVerPlatformWin32Nt)
-      : registry_(new TSimulatedPerformanceRegistry(platformId)), slot_(registry_) {
+  explicit SamplerMachine(platform::OsVersion version = kWindowsXp)
+      : registry_(new TSimulatedPerformanceRegistry(version.PlatformId)),
+        host_(new TSimulatedSystemHost),
+        registrySlot_(registry_),
+        hostSlot_(host_) {
+    host_->version = version;
     kelcpu::LoadSamplerFinalise();
     kelcpu::LoadSamplerInitialise();
   }
   ~SamplerMachine() { kelcpu::LoadSamplerFinalise(); }
   TSimulatedPerformanceRegistry& Registry() { return *registry_; }
+  TSimulatedSystemHost& Host() { return *host_; }
 
  private:
   Ref<TSimulatedPerformanceRegistry> registry_;
-  platform::ScopedService<platform::IPerformanceRegistry> slot_;
+  Ref<TSimulatedSystemHost> host_;
+  platform::ScopedService<platform::IPerformanceRegistry> registrySlot_;
+  platform::ScopedService<platform::ISystemHost> hostSlot_;
 };
 
 // The message of the error `action` raises, or "(no error)".

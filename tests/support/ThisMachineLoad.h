@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "cpuload/ProcessorObjectReader.h"
@@ -15,9 +16,9 @@ namespace zelvo::testing {
 inline void ExpectProcessorObjectOfThisMachine(size_t instances) {
   using namespace platform;
   IPerformanceRegistry& registry = PerformanceRegistry();
-  OsVersionInfo version;
-  ASSERT_TRUE(registry.GetVersionEx(version));
-  EXPECT_EQ(version.PlatformId, kVerPlatformWin32Nt);
+  const std::optional<OsVersion> version = SystemHost().Version();
+  ASSERT_TRUE(version);
+  EXPECT_TRUE(ServesPerformanceData(version->PlatformId)) << version->PlatformId;
 
   std::vector<uint8_t> small(16);
   uint32_t size = static_cast<uint32_t>(small.size());

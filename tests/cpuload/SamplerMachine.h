@@ -1,6 +1,8 @@
 #pragma once
-// A simulated machine for the usage sampler: its version, its performance data scripted sample by
-// sample, the sampler started afresh on the way in and finalised on the way out.
+// A simulated machine for the usage sampler: its performance data scripted sample by sample, the
+// sampler started afresh on the way in and finalised on the way out. The sampler reads the
+// system's version only when it starts, so the machine's host is in place only then: a test that
+// puts a system host of its own in place (memory figures) keeps it.
 
 #include <cstring>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "platform/perfdata/PerfDataBuilder.h"
 #include "platform/simulated/SimulatedPerformanceRegistry.h"
 #include "platform/simulated/SimulatedSystemHost.h"
+#include "support/Machines.h"
 
 namespace zelvo::testing {
 
@@ -47,21 +50,39 @@ class SamplerMachine {
   explicit SamplerMachine(platform::OsVersion version = kWindowsXp)
       : registry_(new TSimulatedPerformanceRegistry(version.PlatformId)),
         host_(new TSimulatedSystemHost),
-        registrySlot_(registry_),
-        hostSlot_(host_) {
+        slot_(registry_) {
     host_->version = version;
-    kelcpu::LoadSamplerFinalise();
-    kelcpu::LoadSamplerInitialise();
+    Restart();
   }
   ~SamplerMachine() { kelcpu::LoadSamplerFinalise(); }
   TSimulatedPerformanceRegistry& Registry() { return *registry_; }
   TSimulatedSystemHost& Host() { return *host_; }
 
+  void Restart() {
+    platform::ScopedService<platform::ISystemHost> host(host_);
+    kelcpu::LoadSamplerFinalise();
+    kelcpu::LoadSamplerInitialise();
+  }
+
  private:
   Ref<TSimulatedPerformanceRegistry> registry_;
   Ref<TSimulatedSystemHost> host_;
-  platform::ScopedService<platform::IPerformanceRegistry> registrySlot_;
-  platform::ScopedService<platform::ISystemHost> hostSlot_;
+  platform::ScopedService<platform::IPerformanceRegistry> slot_;
+};
+
+// The sampler's machine with one simulated processor behind the library's facade, for the tests
+// that read the load through it (ProcessorLoadPercent, KelCpuInstance).
+class LoadMachine : public SamplerMachine {
+ public:
+  explicit LoadMachine(platform::OsVersion version = kWindowsXp) : SamplerMachine(version) {}
+
+ private:
+  static CpuidTable OneProcessor() {
+    CpuidTable t;
+    t[0] = VendorLeaf(1, "GenuineIntel");
+    return t;
+  }
+  MachineScope processors_{{OneProcessor()}};
 };
 
 // The message of the error `action` raises, or "(no error)".

@@ -1,6 +1,7 @@
 #pragma once
 // The processor object that this machine's backend serves: one instance per processor and the
-// total, its idle counter in 100-ns units against the collection time.
+// total, its idle counter in 100-ns units against the collection time. It reads this machine on
+// purpose, through the real backends.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace zelvo::testing {
 
 inline void ExpectProcessorObjectOfThisMachine(size_t instances) {
   using namespace platform;
+  const UseRealBackend<IPerformanceRegistry, ISystemHost, IClock> thisMachine;
   IPerformanceRegistry& registry = PerformanceRegistry();
   const std::optional<OsVersion> version = SystemHost().Version();
   ASSERT_TRUE(version);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/CpuHost.h"
 #include "platform/UserHive.h"
 #include "platform/simulated/SimulatedSystemHost.h"
 #include "settings/TempFolder.h"
@@ -257,6 +258,7 @@ int64_t MemTotalKilobytes() {
 }
 
 TEST(SystemInfoOnThisMachine, AgreesWithTheKernel) {
+  const platform::UseRealBackend<platform::ISystemHost, platform::ICpuHost> thisMachine;
   testing::TempFolder store;
   ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
   TSystemInfo info;
@@ -277,10 +279,9 @@ TEST(SystemInfoOnThisMachine, AgreesWithTheKernel) {
 }
 #endif
 
-TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
-  testing::TempFolder store;
-  ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
-  TSystemInfo info;
+TEST_F(SystemInfoFixture, PropertiesAreListedInPublishedOrder) {
+  host_.version = TSimulatedSystemHost::kWindowsXp;
+  TSystemInfo info(ArchitectureSnapshot{});
   std::vector<std::string> names;
   for (const auto& [name, value] : SystemInfoProperties(info)) names.emplace_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"NumberOfProcessors", "Architecture", "ProcessorType", "TotalPhysMemory",
@@ -288,11 +289,7 @@ TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
                                              "RegCompanyName", "ComputerName", "NetworkUserName", "SystemDirectory",
                                              "WindowsDirectory", "TempDirectory", "MajorVersion", "MinorVersion",
                                              "BuildNumber", "Platform"}));
-#if defined(_WIN32)
   EXPECT_EQ(SystemInfoProperties(info)[17].second, "Windows NT");
-#else
-  EXPECT_EQ(SystemInfoProperties(info)[17].second, "Linux");
-#endif
 }
 
 }  // namespace

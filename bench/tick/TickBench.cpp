@@ -24,7 +24,7 @@ class TScriptedMemoryHost final : public zelvo::TInterfacedObject<ISystemHost> {
  public:
   explicit TScriptedMemoryHost(zelvo::Ref<ISystemHost> real) : real_(std::move(real)) {}
   zelvo::platform::ProcessorSummary Processors() override { return real_->Processors(); }
-  zelvo::platform::OsVersion Version() override { return real_->Version(); }
+  std::optional<zelvo::platform::OsVersion> Version() override { return real_->Version(); }
   zelvo::platform::MemoryStatus Memory() override { return memory; }
   std::optional<std::string> ComputerName() override { return real_->ComputerName(); }
   std::optional<std::string> UserName() override { return real_->UserName(); }

@@ -138,19 +138,6 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
         clockToDate_(
             WholeMilliseconds(kUnixEpochAs1601 + ClockTime100ns(CLOCK_REALTIME) - ClockTime100ns(CLOCK_MONOTONIC))) {}
 
-  bool GetVersionEx(OsVersionInfo& info) override {
-    if (info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
-    // The kernel's version, under the NT family's platform code: Linux serves its processor
-    // object the way the NT family does.
-    const OsVersion version = Use<ISystemHost>().Version();
-    info.MajorVersion = version.Major;
-    info.MinorVersion = version.Minor;
-    info.BuildNumber = version.Build;
-    info.PlatformId = kVerPlatformWin32Nt;
-    std::memset(info.CSDVersion, 0, sizeof info.CSDVersion);
-    return true;
-  }
-
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override {
     PerfDataDescription description;
     description.SystemName = HostName();

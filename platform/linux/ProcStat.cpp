@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/linux/UniqueFd.h"
+
 namespace zelvo::platform {
 namespace {
 
@@ -61,8 +63,8 @@ std::optional<ProcStat> ParseProcStat(std::string_view text) {
 ProcStatText ReadProcStatText() {
   constexpr size_t kLimit = 16 * 1024 * 1024;
   ProcStatText out;
-  const int fd = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const UniqueFd fd(::open("/proc/stat", O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
     out.Error = errno;
     return out;
   }
@@ -74,13 +76,12 @@ ProcStatText ReadProcStatText() {
       out.Error = EFBIG;
       break;
     }
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, kLimit - out.Text.size()));
+    const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, kLimit - out.Text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) out.Error = errno;
     if (n <= 0) break;
     out.Text.append(chunk, static_cast<size_t>(n));
   }
-  ::close(fd);
   return out;
 }
 

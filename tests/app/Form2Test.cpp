@@ -11,11 +11,13 @@
 #include "app/qt/QtMessageBoxes.h"
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/TaskbarButton.h"
+#include "logic/FakeDesktop.h"
 
 namespace zelvo::test {
 namespace {
 
 TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
+  FakeDesktop desktop;
   TQtForm1 form1;
   TQtForm2& form2 = *form1.Form2;
   const struct {
@@ -79,6 +81,7 @@ TEST(Form2, PartsSitWhereTheyBelongWithTheirCaptions) {
 }
 
 TEST(Form2, ControlsStartWithTheirDesignValues) {
+  FakeDesktop desktop;
   TQtForm1 form1;
   TQtForm2& form2 = *form1.Form2;
   EXPECT_EQ(form2.SpinEdit1->Value(), 100);

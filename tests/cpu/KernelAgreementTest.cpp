@@ -19,6 +19,7 @@
 #include "cpu/KelCpu40.h"
 #include "cpu/tables/FeatureDetails.h"
 #include "platform/linux/CpuList.h"
+#include "support/Machines.h"
 
 using namespace kelcpu;
 
@@ -51,7 +52,11 @@ Ref<ICpuCacheSource> SourceOf(ProcessorIndex i, uint32_t level, std::string_view
   return level == 2 ? cache->Level2() : cache->Level3();
 }
 
-TEST(KernelAgreement, CachesAsTheKernelReportsThem) {
+class KernelAgreement : public ::testing::Test {
+  zelvo::testing::ThisMachinesProcessors processors_;
+};
+
+TEST_F(KernelAgreement, CachesAsTheKernelReportsThem) {
   const std::string first = kCpuDir + "0/cache/index0";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no caches (" << first << ")";
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
@@ -152,7 +157,7 @@ std::vector<std::set<std::string>> KernelFlags() {
   return flags;
 }
 
-TEST(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
+TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   const std::vector<std::set<std::string>> flags = KernelFlags();
   if (flags.empty()) GTEST_SKIP() << "the kernel lists no flags in /proc/cpuinfo";
   ASSERT_EQ(flags.size(), ProcessorsOfSystem());
@@ -173,7 +178,7 @@ TEST(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   }
 }
 
-TEST(KernelAgreement, TopologyAsTheKernelReportsIt) {
+TEST_F(KernelAgreement, TopologyAsTheKernelReportsIt) {
   const std::string first = kCpuDir + "0/topology/physical_package_id";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no topology (" << first << ")";
   std::set<std::string> packages;

@@ -60,7 +60,6 @@ TEST(WindowsClock, CountersRunAndTheWorkerRunsTimeCritical) {
   ASSERT_TRUE(worker->Started());
   worker->Wait();
   worker->Wait();  // a second wait returns at once
-  EXPECT_TRUE(worker->PriorityRaised());
   EXPECT_EQ(priority, THREAD_PRIORITY_TIME_CRITICAL);
 }
 

@@ -366,6 +366,36 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
   }
 }
 
+// Today's processors, waiting for the library's fixes before they get golden reports: each reads
+// whole, the 384 processors of the two-socket server included.
+TEST(CpuidDump, EveryPendingDumpReadsWhole) {
+  const struct {
+    const char* name;
+    size_t processors;
+  } cases[] = {
+      {"13th-gen-intel-core-i9-13900k.txt", 32},
+      {"intel-core-ultra-5-125h.txt", 18},
+      {"amd-epyc-9654-96-core-processor-dual.txt", 384},
+      {"amd-ryzen-9-7950x-16-core-processor.txt", 32},
+      {"zhaoxin-kaixian-kx-7000.txt", 8},
+      {"zhaoxin-kaisheng-kh-40000-16.txt", 16},
+      {"intel-core-i7-5775c-cpu.txt", 8},
+      {"intel-core-i7-4770r-cpu.txt", 8},
+      {"intel-pentium-gold-g5400-cpu.txt", 4},
+      {"via-quadcore-l4700.txt", 4},
+      {"intel-pentium-4-cpu-2.80ghz.txt", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/pending/" + c.name;
+    ASSERT_TRUE(std::ifstream(path)) << "missing test data: " << path;
+    const CpuidDumpContents dump = ReadCpuidDumpContents(path);
+    ASSERT_EQ(dump.Processors.size(), c.processors);
+    EXPECT_EQ(dump.SkippedLines, 0u);
+    for (const CpuidTable& t : dump.Processors) EXPECT_TRUE(t.count(0) && t.count(1));
+  }
+}
+
 // Every leaf of every range, each processor under one pinning, the one the thread is on first,
 // and the caller's affinity back at the end.
 TEST(CpuidCapture, ReadsEveryProcessorOncePinnedAndRestoresTheMask) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/linux/RegularFile.h"
 
@@ -21,12 +22,7 @@ size_t RoomAfter(size_t text) { return std::min(text + text / 2 + 4096, ProcStat
 
 ProcStatFile::ProcStatFile(std::string path) : path_(std::move(path)) {}
 
-ProcStatFile::~ProcStatFile() { Close(); }
-
-void ProcStatFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
+ProcStatFile::~ProcStatFile() = default;
 
 void ProcStatFile::Grow(size_t room, size_t keep) {
   auto bigger = std::make_unique_for_overwrite<char[]>(room);
@@ -37,20 +33,20 @@ void ProcStatFile::Grow(size_t room, size_t keep) {
 
 ProcStatFile::Reading ProcStatFile::Read() {
   lastReads_ = 0;
-  if (fd_ < 0) {
+  if (!fd_.valid()) {
     // Refused unless it is a regular file (as /proc/stat is): nothing waits on a FIFO.
-    const OpenedFile file = OpenRegularFile(path_);
-    if (file.Fd < 0) return {{}, file.NotRegular ? EINVAL : file.Error};
-    fd_ = file.Fd;
+    OpenedFile file = OpenRegularFile(path_);
+    if (!file.Fd.valid()) return {{}, file.NotRegular ? EINVAL : file.Error};
+    fd_ = std::move(file.Fd);
   }
   if (room_ == 0) Grow(kFirstRoom, 0);
   size_t have = 0;
   for (;;) {
-    const ssize_t n = ::pread(fd_, buffer_.get() + have, room_ - have, static_cast<off_t>(have));
+    const ssize_t n = ::pread(fd_.get(), buffer_.get() + have, room_ - have, static_cast<off_t>(have));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int error = errno;
-      Close();  // opened afresh at the next reading
+      fd_.reset();  // opened afresh at the next reading
       return {{}, error};
     }
     ++lastReads_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/linux/UniqueFd.h"
+
 namespace zelvo::platform {
 
 class ProcStatFile {
@@ -31,11 +33,10 @@ class ProcStatFile {
   int LastReads() const { return lastReads_; }
 
  private:
-  void Close();
   void Grow(size_t room, size_t keep);
 
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   std::unique_ptr<char[]> buffer_;
   size_t room_ = 0;
   int lastReads_ = 0;

@@ -52,6 +52,24 @@ Ref<ICpuCacheSource> SourceOf(ProcessorIndex i, uint32_t level, std::string_view
   return level == 2 ? cache->Level2() : cache->Level3();
 }
 
+// Some virtual machines (paravirtual ones such as PVM) give the kernel CPUID answers of their own
+// while the instruction in user mode reaches the host's: the flags and the topology then describe
+// two different processors. The APIC id tells: the kernel's "apicid" comes from its CPUID.
+std::string UserCpuidIsNotTheKernels() {
+  std::ifstream in("/proc/cpuinfo");
+  uint32_t cpu = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("apicid", 0) != 0) continue;
+    const uint32_t kernel = static_cast<uint32_t>(std::stoul(line.substr(line.find(':') + 1)));
+    const uint32_t ours = KelCpuInstance().Processor(static_cast<ProcessorIndex>(cpu))->Topology()->ApicId()->Value();
+    if (ours != kernel)
+      return "user-mode CPUID is not the kernel's here: processor " + std::to_string(cpu) + " has APIC id " +
+             std::to_string(ours) + ", the kernel's is " + std::to_string(kernel);
+    if (++cpu == ProcessorsOfSystem()) break;
+  }
+  return {};
+}
+
 class KernelAgreement : public ::testing::Test {
   zelvo::testing::ThisMachinesProcessors processors_;
 };
@@ -160,6 +178,7 @@ std::vector<std::set<std::string>> KernelFlags() {
 TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   const std::vector<std::set<std::string>> flags = KernelFlags();
   if (flags.empty()) GTEST_SKIP() << "the kernel lists no flags in /proc/cpuinfo";
+  if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
   ASSERT_EQ(flags.size(), ProcessorsOfSystem());
   // Leaf 1 EDX and the sets after the first four; sets 2 to 4 hold bits named for other vendors.
   constexpr std::array<uint8_t, 6> kSets = {FeatureSetStandard,      FeatureSetStandardEcx,   FeatureSetStructuredEbx,
@@ -181,6 +200,7 @@ TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
 TEST_F(KernelAgreement, TopologyAsTheKernelReportsIt) {
   const std::string first = kCpuDir + "0/topology/physical_package_id";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no topology (" << first << ")";
+  if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
   std::set<std::string> packages;
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
     SCOPED_TRACE("processor " + std::to_string(cpu));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PerformanceRegistry.h"
+#include "platform/Service.h"
 #include "platform/SystemHost.h"
 #include "platform/linux/LinuxPerformanceRegistry.h"
 #include "platform/linux/ProcStat.h"
@@ -175,6 +176,7 @@ std::vector<Line> Processors(int from, int to, uint64_t idle) {
 }
 
 TEST(LinuxLoadSample, AnswersFollowTheLinesAsProcessorsGoAndCome) {
+  const UseRealBackend<ISystemHost> thisMachine;  // the answer carries the host's name
   const Line a0{0, 100, 10, 5}, a1{1, 200, 20, 6}, a2{2, 300, 30, 7}, a3{3, 400, 40, 8};
   const Line b0{0, 110, 11, 5}, b1{1, 210, 21, 6}, b2{2, 310, 31, 7}, b3{3, 410, 41, 8};
   const Line c0{0, 120, 12, 5}, c2{2, 320, 32, 7}, c4{4, 999, 99, 9};
@@ -225,6 +227,7 @@ TEST(LinuxLoadSample, AnswersFollowTheLinesAsProcessorsGoAndCome) {
 // A caller told its buffer is too small asks again with a larger one: it gets the reading it was
 // refused, and the next query reads the file again.
 TEST(LinuxLoadSample, TheRetryGetsTheRefusedAnswerWithoutReadingAgain) {
+  const UseRealBackend<ISystemHost> thisMachine;
   const Folder folder;
   const std::string path = folder.File("stat");
   const Line a0{0, 100, 10, 5}, b0{0, 150, 15, 5};

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "cpu/Cpuid.h"
 #include "cpu/tables/FeatureDetails.h"
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

@@ -1,7 +1,7 @@
 #include "cpu/CpuNumber.h"
 
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

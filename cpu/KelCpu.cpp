@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "cpu/KelCpuLibrary.h"
-#include "cpu/text/StringTable.h"
 #include "platform/CpuHost.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "cpu/KelCpuBase.h"
 #include "cpu/tables/VendorTable.h"
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

@@ -2,8 +2,8 @@
 
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorVendor.h"
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

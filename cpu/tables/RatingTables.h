@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

@@ -1,4 +1,4 @@
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 #include <array>
 

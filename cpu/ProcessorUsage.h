@@ -28,8 +28,4 @@ class TProcessorUsage final : public TInterfacedObject<IProcessorUsage> {
 // A load fraction as whole percent, truncated toward zero.
 int32_t LoadPercentOf(double fraction);
 
-// KelCpuInstance().Processor(index)->Usage()->LoadPercent() as a signed integer; a new sample
-// every call.
-int32_t ProcessorLoadPercent(ProcessorIndex index);
-
 }  // namespace kelcpu

@@ -46,7 +46,4 @@ class TCacheSourceBase : public TInterfacedObject<ICpuCacheSource> {
   virtual TCacheFields Fields() const = 0;
 };
 
-// The extended cache leaves when `extended`, otherwise the descriptor bytes.
-Ref<ICpuCacheSource> CacheSource(ProcessorIndex processor, uint8_t kind, bool extended);
-
 }  // namespace kelcpu

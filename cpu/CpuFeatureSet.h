@@ -9,6 +9,7 @@
 #include "cpu/CpuNumber.h"
 #include "cpu/FeatureSetDefinition.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -24,7 +25,7 @@ class ICpuFeatureSet : public IInterface {
 
 class TCpuFeatureSet final : public TInterfacedObject<ICpuFeatureSet> {
  public:
-  TCpuFeatureSet(ProcessorIndex processor, uint8_t set);
+  TCpuFeatureSet(const TProcessorContext& context, uint8_t set);
   Ref<ICpuBoolean> Available() const override;
   Ref<ICpuNumber> Count() const override;
   Ref<ICpuFeature> ByBit(uint8_t bitIndex) const override;

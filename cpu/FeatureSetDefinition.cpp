@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
@@ -28,15 +26,16 @@ constexpr FixedNameAnswer kFixedNameAnswers[] = {
 };
 static_assert(std::size(kFixedNameAnswers) == 4, "kFixedNameAnswers has a row too many or too few");
 
-std::optional<uint8_t> FixedAnswer(ProcessorIndex processor, std::string_view key) {
-  Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor);
-  Ref<IProcessorVendor> vendor = info->Vendor();
-  const uint8_t style = vendor->FeatureStyle();
+// The signature is read only when a row names the key and the vendor.
+std::optional<uint8_t> FixedAnswer(const TProcessorContext& context, std::string_view key) {
+  const uint8_t style = context.VendorRow().FeatureStyle;
   if (style != 2 && style != 3) return std::nullopt;
+  Ref<IProcessorSignature> signature;
   for (const FixedNameAnswer& a : kFixedNameAnswers) {
-    if (a.name != key || vendor->Index() != a.vendor) continue;
-    if (a.family != kAnyValue && info->Signature()->Family()->Number()->Value() != a.family) continue;
-    if (a.model != kAnyValue && info->Signature()->Model()->Number()->Value() != a.model) continue;
+    if (a.name != key || context.Vendor != a.vendor) continue;
+    if (!signature) signature = Make<IProcessorSignature, TProcessorSignature>(context);
+    if (a.family != kAnyValue && signature->Family()->Number()->Value() != a.family) continue;
+    if (a.model != kAnyValue && signature->Model()->Number()->Value() != a.model) continue;
     return a.bit;
   }
   return std::nullopt;
@@ -44,8 +43,8 @@ std::optional<uint8_t> FixedAnswer(ProcessorIndex processor, std::string_view ke
 
 }  // namespace
 
-TFeatureSetDefinition::TFeatureSetDefinition(ProcessorIndex processor, uint8_t set)
-    : processor_(processor), set_(set), style_(KelCpuInstance().Processor(processor)->Vendor()->FeatureStyle()) {
+TFeatureSetDefinition::TFeatureSetDefinition(const TProcessorContext& context, uint8_t set)
+    : context_(context), set_(set), style_(context.VendorRow().FeatureStyle) {
   Build();
 }
 
@@ -74,7 +73,7 @@ uint8_t TFeatureSetDefinition::RowAt(uint8_t bitIndex) const {
 // A fixed answer wins even when its bit is empty or holds another row.
 uint8_t TFeatureSetDefinition::IndexOfName(std::string_view name) const {
   const std::string key = FeatureNameKey(name);
-  if (std::optional<uint8_t> fixed = FixedAnswer(processor_, key)) return *fixed;
+  if (std::optional<uint8_t> fixed = FixedAnswer(context_, key)) return *fixed;
   for (size_t bit = 0; bit < entries_.size(); ++bit)
     if (entries_[bit].shortName == key) return static_cast<uint8_t>(bit);
   return kNoFeature;

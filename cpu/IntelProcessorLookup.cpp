@@ -5,7 +5,6 @@
 #include "cpu/CpuCacheSource.h"
 #include "cpu/CpuFeature.h"
 #include "cpu/CpuFeatureSet.h"
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorCache.h"
 #include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorSignature.h"
@@ -87,16 +86,16 @@ constexpr Family6Row kFamily6Names[] = {
 static_assert(std::size(kFamily6Names) == 12, "kFamily6Names has a row too many or too few");
 
 // The level-2 cache size in bytes; 0 when none is reported.
-uint32_t Level2CacheSize(ProcessorIndex processor) {
-  return KelCpuInstance().Processor(processor)->Cache()->Level2()->Size()->Value();
+uint32_t Level2CacheSize(const TProcessorContext& context) {
+  return Make<IProcessorCache, TProcessorCache>(context)->Level2()->Size()->Value();
 }
 
 // The processor-serial-number feature (standard bit 18); absent without a standard feature set.
-bool HasSerialNumberFeature(ProcessorIndex processor) {
-  return KelCpuInstance().Processor(processor)->Features()->Standard()->ByBit(18)->Present()->Value();
+bool HasSerialNumberFeature(const TProcessorContext& context) {
+  return Make<IProcessorFeatures, TProcessorFeatures>(context)->Standard()->ByBit(18)->Present()->Value();
 }
 
-bool ClueHolds(const Family6Row& r, ProcessorIndex processor, const IProcessorSignature& signature,
+bool ClueHolds(const Family6Row& r, const TProcessorContext& context, const IProcessorSignature& signature,
                uint32_t cacheBytes) {
   switch (r.clue) {
     case Clue::OverdriveType:
@@ -106,34 +105,34 @@ bool ClueHolds(const Family6Row& r, ProcessorIndex processor, const IProcessorSi
     case Clue::CacheAtLeast:
       return cacheBytes >= r.cacheBytes;
     case Clue::SerialNumber:
-      return HasSerialNumberFeature(processor);
+      return HasSerialNumberFeature(context);
     default:
       return true;
   }
 }
 
-std::optional<StrId> Family6Name(ProcessorIndex processor, const IProcessorSignature& signature) {
-  const uint32_t cacheBytes = Level2CacheSize(processor);  // read for every model of the family
+std::optional<StrId> Family6Name(const TProcessorContext& context, const IProcessorSignature& signature) {
+  const uint32_t cacheBytes = Level2CacheSize(context);  // read for every model of the family
   const uint32_t model = signature.Model()->Number()->Value();
   for (const Family6Row& r : kFamily6Names)
-    if (r.model == model && ClueHolds(r, processor, signature, cacheBytes)) return r.name;
+    if (r.model == model && ClueHolds(r, context, signature, cacheBytes)) return r.name;
   return kNoName;
 }
 
 }  // namespace
 
 std::string TIntelProcessorLookup::NameFromBrandIndex() const {
-  Ref<IProcessorSignature> signature = KelCpuInstance().Processor(processor_)->Signature();
+  Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context_);
   const auto name = BrandIndexName(signature->BrandId()->Number()->Value(), signature->RawSignature()->Value());
   return name ? std::string(LoadStr(*name)) : std::string();
 }
 
 std::string TIntelProcessorLookup::Lookup() const {
   if (std::string name = NameFromBrandIndex(); !name.empty()) return name;
-  Ref<IProcessorSignature> signature = KelCpuInstance().Processor(processor_)->Signature();
-  if (signature->Family()->Number()->Value() != 6) return TableProcessorName(VendorIntel, processor_);
-  if (const auto name = Family6Name(processor_, *signature)) return std::string(LoadStr(*name));
-  return GenericProcessorName(VendorIntel, *signature);
+  Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context_);
+  if (signature->Family()->Number()->Value() != 6) return TableProcessorName(context_);
+  if (const auto name = Family6Name(context_, *signature)) return std::string(LoadStr(*name));
+  return GenericProcessorName(context_.Vendor, *signature);
 }
 
 }  // namespace kelcpu

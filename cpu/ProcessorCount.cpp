@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cpu/ProcessorContext.h"
 #include "cpu/ProcessorTopology.h"
 #include "platform/CpuHost.h"
 
@@ -15,9 +16,9 @@ std::map<uint64_t, uint32_t> PackagesOfSystem() {
   const auto processors = static_cast<uint8_t>(zelvo::platform::CpuHost().ProcessorCount());
   std::map<uint64_t, uint32_t> packages;
   for (uint8_t i = 0; i < processors; ++i) {
-    const TTopologyFields t = TopologyFieldsOf(i);
+    const TTopologyFields t = TopologyFieldsOf(ProcessorContextOf(i));
     const bool placed = t.Source != TTopologySource::Leaf1 || t.LogicalPerPackage > 1;
-    const uint64_t key = placed ? uint64_t{Make<IProcessorTopology, TProcessorTopology>(i)->Package()->Value()}
+    const uint64_t key = placed ? uint64_t{Make<IProcessorTopology, TProcessorTopology>(t)->Package()->Value()}
                                 : (uint64_t{1} << 32) + i;
     packages.emplace(key, t.LogicalPerPackage);
   }

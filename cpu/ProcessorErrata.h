@@ -3,6 +3,7 @@
 
 #include "cpu/CpuBoolean.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -14,15 +15,15 @@ class IProcessorErrata : public IInterface {
   virtual Ref<ICpuBoolean> AmdFamily6Model3Stepping0() const = 0;
 };
 
-// Holds only the processor index; both tests run at each call.
+// Holds only the context; both tests run at each call.
 class TProcessorErrata final : public TInterfacedObject<IProcessorErrata> {
  public:
-  explicit TProcessorErrata(ProcessorIndex processor) : processor_(processor) {}
+  explicit TProcessorErrata(const TProcessorContext& context) : context_(context) {}
   Ref<ICpuBoolean> FdivBug() const override;
   Ref<ICpuBoolean> AmdFamily6Model3Stepping0() const override;
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
 };
 
 }  // namespace kelcpu

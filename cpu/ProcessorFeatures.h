@@ -6,6 +6,7 @@
 #include "cpu/CpuFeature.h"
 #include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -29,7 +30,7 @@ class IProcessorFeatures : public IInterface {
 
 class TProcessorFeatures final : public TInterfacedObject<IProcessorFeatures> {
  public:
-  explicit TProcessorFeatures(ProcessorIndex processor) : processor_(processor) {}
+  explicit TProcessorFeatures(const TProcessorContext& context) : context_(context) {}
   Ref<ICpuFeatureSet> Standard() const override { return Set(FeatureSetStandard); }
   Ref<ICpuFeatureSet> StandardExtended() const override { return Set(FeatureSetStandardExtended); }
   Ref<ICpuFeatureSet> Extended() const override { return Set(FeatureSetExtended); }
@@ -42,8 +43,8 @@ class TProcessorFeatures final : public TInterfacedObject<IProcessorFeatures> {
   Ref<ICpuFeatureSet> ExtendedEcx() const override { return Set(FeatureSetExtendedEcx); }
 
  private:
-  Ref<ICpuFeatureSet> Set(uint8_t set) const { return Make<ICpuFeatureSet, TCpuFeatureSet>(processor_, set); }
-  ProcessorIndex processor_;
+  Ref<ICpuFeatureSet> Set(uint8_t set) const { return Make<ICpuFeatureSet, TCpuFeatureSet>(context_, set); }
+  TProcessorContext context_;
 };
 
 }  // namespace kelcpu

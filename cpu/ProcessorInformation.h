@@ -1,5 +1,6 @@
 #pragma once
-// One processor's entry to every topic; each call builds a new topic object.
+// One processor's entry to every topic; each call builds a new topic object, and a topic that
+// depends on the vendor gets it read once, as it is built.
 
 #include "cpu/KelCpuBase.h"
 
@@ -16,6 +17,7 @@ class IProcessorSpeedInformation;
 class IProcessorTopology;
 class IProcessorUsage;
 class IProcessorVendor;
+struct TProcessorContext;
 
 class IProcessorInformation : public IInterface {
  public:
@@ -51,6 +53,8 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorTopology> Topology() const override;
 
  private:
+  // Reads leaf 0 anew.
+  TProcessorContext Context() const;
   ProcessorIndex index_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "cpu/CpuBoolean.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -22,12 +23,12 @@ class IProcessorName : public IInterface {
 // AsText.
 class TProcessorName final : public TInterfacedObject<IProcessorName> {
  public:
-  explicit TProcessorName(ProcessorIndex processor);
+  explicit TProcessorName(const TProcessorContext& context);
   std::string AsText() const override;
   Ref<ICpuBoolean> UsesLookup() const override { return CpuBoolean(usesLookup_); }
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   bool usesLookup_;
 };
 

@@ -1,6 +1,5 @@
 #include "cpu/ProcessorNameLookup.h"
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
 
 namespace kelcpu {
@@ -66,22 +65,18 @@ std::string GenericProcessorName(uint8_t vendorIndex, const IProcessorSignature&
   return std::string(VendorInfo(vendorIndex).NamePrefix) + signature.AsText();
 }
 
-std::string GenericProcessorName(uint8_t vendorIndex, ProcessorIndex processor) {
-  return GenericProcessorName(vendorIndex, *KelCpuInstance().Processor(processor)->Signature());
-}
-
 std::optional<StrId> ModelNameOf(uint8_t vendorIndex, uint32_t family, uint32_t model) {
   for (const ModelNameRow& r : kModelNames)
     if (r.vendor == vendorIndex && r.family == family && r.model == model) return r.name;
   return std::nullopt;
 }
 
-std::string TableProcessorName(uint8_t vendorIndex, ProcessorIndex processor) {
-  Ref<IProcessorSignature> signature = KelCpuInstance().Processor(processor)->Signature();
+std::string TableProcessorName(const TProcessorContext& context) {
+  Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context);
   if (const auto name =
-          ModelNameOf(vendorIndex, signature->Family()->Number()->Value(), signature->Model()->Number()->Value()))
+          ModelNameOf(context.Vendor, signature->Family()->Number()->Value(), signature->Model()->Number()->Value()))
     return std::string(LoadStr(*name));
-  return GenericProcessorName(vendorIndex, *signature);
+  return GenericProcessorName(context.Vendor, *signature);
 }
 
 }  // namespace kelcpu

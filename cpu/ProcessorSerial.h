@@ -6,6 +6,7 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/Cpuid.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -19,17 +20,17 @@ class IProcessorSerial : public IInterface {
   virtual std::string AsDigits() const = 0;
 };
 
-// Executes leaf 3 once, at construction; the vendor and the feature are asked at each call.
+// Executes leaf 3 once, at construction; the feature is asked at each call.
 class TProcessorSerial final : public TInterfacedObject<IProcessorSerial> {
  public:
-  explicit TProcessorSerial(ProcessorIndex processor);
+  explicit TProcessorSerial(const TProcessorContext& context);
   Ref<ICpuBoolean> Available() const override;
   std::string AsText() const override;
   std::string AsDigits() const override;
 
  private:
   std::string Joined(std::string_view separator) const;
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   TCpuidRegisters leaf3_;
 };
 

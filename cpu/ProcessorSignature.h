@@ -5,6 +5,7 @@
 #include "cpu/CpuNumber.h"
 #include "cpu/Cpuid.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -49,10 +50,11 @@ class IProcessorSignature : public IInterface {
   virtual Ref<ICpuNumber> RawSignature() const = 0;
 };
 
-// Executes leaf 1 once, at construction, and decodes from that register set.
+// Executes leaf 1 once, at construction, and decodes from that register set; the vendor decides
+// where the brand index is.
 class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> {
  public:
-  explicit TProcessorSignature(ProcessorIndex processor);
+  explicit TProcessorSignature(const TProcessorContext& context);
   Ref<ICpuSignatureInformation> CpuType() const override { return Field(FieldCpuType); }
   Ref<ICpuSignatureInformation> Family() const override { return Field(FieldFamily); }
   Ref<ICpuSignatureInformation> Model() const override { return Field(FieldModel); }
@@ -63,7 +65,7 @@ class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> 
 
  private:
   Ref<ICpuSignatureInformation> Field(uint8_t field) const;
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   Ref<ICpuid> leaf1_;
 };
 

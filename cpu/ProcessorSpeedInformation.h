@@ -6,6 +6,7 @@
 
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -19,16 +20,16 @@ class IProcessorSpeedInformation : public IInterface {
 };
 
 // Blocks the constructing thread for about 200 ms while a worker measures. The worker runs on
-// whichever processor the system gives it; the processor index serves only the rating.
+// whichever processor the system gives it; the context serves only the rating.
 class TProcessorSpeedInformation final : public TInterfacedObject<IProcessorSpeedInformation> {
  public:
-  explicit TProcessorSpeedInformation(ProcessorIndex processor);
+  explicit TProcessorSpeedInformation(const TProcessorContext& context);
   Ref<ICpuNumber> MeasuredSpeed() const override { return CpuNumber(measuredMhz_); }
   Ref<ICpuNumber> NormalisedSpeed() const override { return CpuNumber(normalisedMhz_); }
   std::string ModelRating() const override;
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   uint32_t measuredMhz_;
   uint32_t normalisedMhz_;
 };

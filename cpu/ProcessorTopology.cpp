@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "cpu/Cpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
@@ -73,9 +71,10 @@ void FromLeaf1(ProcessorIndex p, uint8_t vendor, const TCpuidRegisters& leaf1, T
 
 }  // namespace
 
-TTopologyFields TopologyFieldsOf(ProcessorIndex p) {
+TTopologyFields TopologyFieldsOf(const TProcessorContext& context) {
   TTopologyFields t;
-  const uint8_t vendor = KelCpuInstance().Processor(p)->Vendor()->Index();
+  const ProcessorIndex p = context.Processor;
+  const uint8_t vendor = context.Vendor;
   const TCpuidRegisters leaf1 = CpuidRegistersOf(p, 1);
   t.ApicId = leaf1.Ebx >> 24;
   if (IsIntelLike(vendor) && FromTopologyLeaf(p, 0x1F, t)) {

@@ -8,6 +8,7 @@
 
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -23,7 +24,7 @@ struct TTopologyFields {
   uint8_t CoreType = 0;  // leaf 0x1A EAX bits 31-24 on hybrid processors, else 0
 };
 
-TTopologyFields TopologyFieldsOf(ProcessorIndex processor);
+TTopologyFields TopologyFieldsOf(const TProcessorContext& context);
 
 class IProcessorTopology : public IInterface {
  public:
@@ -42,7 +43,8 @@ class IProcessorTopology : public IInterface {
 
 class TProcessorTopology final : public TInterfacedObject<IProcessorTopology> {
  public:
-  explicit TProcessorTopology(ProcessorIndex processor) : fields_(TopologyFieldsOf(processor)) {}
+  explicit TProcessorTopology(const TProcessorContext& context) : fields_(TopologyFieldsOf(context)) {}
+  explicit TProcessorTopology(const TTopologyFields& fields) : fields_(fields) {}
   Ref<ICpuNumber> ApicId() const override { return CpuNumber(fields_.ApicId); }
   Ref<ICpuNumber> Package() const override;
   Ref<ICpuNumber> LogicalPerPackage() const override { return CpuNumber(fields_.LogicalPerPackage); }

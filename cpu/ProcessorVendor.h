@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/VendorTable.h"
 
 namespace kelcpu {
@@ -16,10 +17,10 @@ class IProcessorVendor : public IInterface {
   virtual uint8_t Index() const = 0;
 };
 
-// Executes leaf 0 once, at construction, and keeps only the vendor index.
+// Keeps only the vendor index that the context read from leaf 0.
 class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {
  public:
-  explicit TProcessorVendor(ProcessorIndex processor);
+  explicit TProcessorVendor(const TProcessorContext& context) : processor_(context.Processor), index_(context.Vendor) {}
   std::string VendorId() const override { return std::string(VendorInfo(index_).VendorId); }
   std::string CompanyName() const override { return std::string(VendorInfo(index_).CompanyName); }
   uint8_t FeatureStyle() const override { return VendorInfo(index_).FeatureStyle; }
@@ -27,7 +28,8 @@ class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {
   uint8_t Index() const override { return index_; }
 
  private:
-  ProcessorIndex processor_;
+  // Kept as the object's identity; every answer comes from the vendor index.
+  [[maybe_unused]] ProcessorIndex processor_;
   uint8_t index_;
 };
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "cpu/KelCpu40.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/FeatureDetails.h"
 #include "platform/linux/CpuList.h"
 
@@ -160,8 +161,9 @@ TEST(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   constexpr std::array<uint8_t, 6> kSets = {FeatureSetStandard,      FeatureSetStandardEcx,   FeatureSetStructuredEbx,
                                             FeatureSetStructuredEcx, FeatureSetStructuredEdx, FeatureSetExtendedEcx};
   for (uint32_t cpu = 0; cpu < flags.size(); ++cpu) {
+    const TProcessorContext context = ProcessorContextOf(static_cast<ProcessorIndex>(cpu));
     for (const uint8_t set : kSets) {
-      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(static_cast<ProcessorIndex>(cpu), set);
+      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(context, set);
       for (uint8_t bit = 0; bit < 32; ++bit) {
         Ref<ICpuFeature> f = features->ByBit(bit);
         const std::string linux = LinuxName(f->ShortName());

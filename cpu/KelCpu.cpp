@@ -2,6 +2,8 @@
 
 #include "cpu/KelCpuLibrary.h"
 #include "cpu/LibraryState.h"
+#include "cpu/ProcessorCount.h"
+#include "cpu/ProcessorInformation.h"
 #include "cpu/ProcessorUsage.h"
 
 namespace kelcpu {

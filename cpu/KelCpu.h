@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "cpu/IProcessorCount.h"
+#include "cpu/IProcessorInformation.h"
 #include "cpu/KelCpuBase.h"
-#include "cpu/ProcessorCount.h"
-#include "cpu/ProcessorInformation.h"
 
 namespace kelcpu {
 

@@ -3,6 +3,8 @@
 // by descriptor bytes; the choice is made once, when the object is built.
 
 #include "cpu/CpuCacheSource.h"
+#include "cpu/ICpuSegmentedCache.h"
+#include "cpu/IProcessorCache.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
 #include "cpu/tables/CacheTables.h"
@@ -11,15 +13,6 @@ namespace kelcpu {
 
 // The extended cache leaves when `extended`, otherwise the descriptor bytes.
 Ref<ICpuCacheSource> CacheSource(const TProcessorContext& context, uint8_t kind, bool extended);
-
-// The three level-1 caches.
-class ICpuSegmentedCache : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750062ULL, 0x0000000000000004ULL};
-  virtual Ref<ICpuCacheSource> Code() const = 0;
-  virtual Ref<ICpuCacheSource> Data() const = 0;
-  virtual Ref<ICpuCacheSource> Unified() const = 0;
-};
 
 class TCpuSegmentedCache final : public TInterfacedObject<ICpuSegmentedCache> {
  public:
@@ -31,15 +24,6 @@ class TCpuSegmentedCache final : public TInterfacedObject<ICpuSegmentedCache> {
  private:
   TProcessorContext context_;
   bool extended_;
-};
-
-class IProcessorCache : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750062ULL, 0x0000000000000005ULL};
-  virtual Ref<ICpuSegmentedCache> Level1() const = 0;
-  virtual Ref<ICpuCacheSource> Level2() const = 0;
-  virtual Ref<ICpuCacheSource> Level3() const = 0;
-  virtual Ref<ICpuCacheSource> Trace() const = 0;
 };
 
 class TProcessorCache final : public TInterfacedObject<IProcessorCache> {

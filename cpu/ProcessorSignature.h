@@ -4,6 +4,8 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/CpuNumber.h"
 #include "cpu/Cpuid.h"
+#include "cpu/ICpuSignatureInformation.h"
+#include "cpu/IProcessorSignature.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
 
@@ -18,14 +20,6 @@ enum SignatureField : uint8_t {
   FieldWhole = 4,  // the value undecoded: the brand index
 };
 
-class ICpuSignatureInformation : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000003ULL};
-  virtual Ref<ICpuNumber> Number() const = 0;
-  // The field used the extended bits of the signature.
-  virtual Ref<ICpuBoolean> IsExtended() const = 0;
-};
-
 class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInformation> {
  public:
   TCpuSignatureInformation(uint32_t source, uint8_t field) : source_(CpuNumber(source)), field_(field) {}
@@ -35,19 +29,6 @@ class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInf
  private:
   Ref<ICpuNumber> source_;
   uint8_t field_;
-};
-
-class IProcessorSignature : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000002ULL};
-  virtual Ref<ICpuSignatureInformation> CpuType() const = 0;
-  virtual Ref<ICpuSignatureInformation> Family() const = 0;
-  virtual Ref<ICpuSignatureInformation> Model() const = 0;
-  virtual Ref<ICpuSignatureInformation> Stepping() const = 0;
-  virtual Ref<ICpuSignatureInformation> BrandId() const = 0;
-  // "x86 Family %d Model %d Stepping %d"
-  virtual std::string AsText() const = 0;
-  virtual Ref<ICpuNumber> RawSignature() const = 0;
 };
 
 // Executes leaf 1 once, at construction, and decodes from that register set; the vendor decides

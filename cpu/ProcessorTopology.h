@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cpu/CpuNumber.h"
+#include "cpu/IProcessorTopology.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
 
@@ -25,21 +26,6 @@ struct TTopologyFields {
 };
 
 TTopologyFields TopologyFieldsOf(const TProcessorContext& context);
-
-class IProcessorTopology : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750064ULL, 0x0000000000000001ULL};
-  virtual Ref<ICpuNumber> ApicId() const = 0;
-  // The APIC id with the bits below the package's id shifted out.
-  virtual Ref<ICpuNumber> Package() const = 0;
-  virtual Ref<ICpuNumber> LogicalPerPackage() const = 0;
-  virtual Ref<ICpuNumber> CoresPerPackage() const = 0;
-  virtual Ref<ICpuNumber> ThreadsPerCore() const = 0;
-  // "Performance" or "Efficient" on a hybrid processor; empty elsewhere.
-  virtual std::string CoreType() const = 0;
-  // "leaf 1", "leaf 0xB", "leaf 0x1F" or "leaves 0x80000008/0x8000001E".
-  virtual std::string Source() const = 0;
-};
 
 class TProcessorTopology final : public TInterfacedObject<IProcessorTopology> {
  public:

@@ -1,21 +1,12 @@
 #pragma once
 #include <string>
 
+#include "cpu/IProcessorVendor.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
 #include "cpu/tables/VendorTable.h"
 
 namespace kelcpu {
-
-class IProcessorVendor : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000001ULL};
-  virtual std::string VendorId() const = 0;
-  virtual std::string CompanyName() const = 0;
-  virtual uint8_t FeatureStyle() const = 0;
-  virtual uint8_t CacheStyle() const = 0;
-  virtual uint8_t Index() const = 0;
-};
 
 // Keeps only the vendor index that the context read from leaf 0.
 class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {

@@ -4,8 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cpu/CpuCacheAssociativity.h"
+#include "cpu/CpuCacheDescriptors.h"
 #include "cpu/KelCpu40.h"
 #include "cpu/ProcessorContext.h"
+#include "cpu/tables/CacheTables.h"
 #include "platform/NumberFormat.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"

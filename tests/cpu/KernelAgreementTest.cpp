@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpu40.h"
 #include "cpu/ProcessorContext.h"
 #include "cpu/tables/FeatureDetails.h"

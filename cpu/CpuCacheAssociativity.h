@@ -12,12 +12,12 @@ class TCpuCacheAssociativity final : public TInterfacedObject<ICpuCacheAssociati
  public:
   // An index beyond the table reads as "None"; AssocOtherWays takes its count from `ways`.
   explicit TCpuCacheAssociativity(uint8_t index, uint32_t ways = 0)
-      : index_(index == AssocOtherWays || index < kAssociativities.size() ? index : uint8_t{AssocNone}), ways_(ways) {}
+      : index_(index == AssocOtherWays || index < Associativities.size() ? index : uint8_t{AssocNone}), ways_(ways) {}
   Ref<ICpuNumber> Encoding() const override {
-    return CpuNumber(index_ == AssocOtherWays ? kNoAssociativityCode : kAssociativities[index_].Code);
+    return CpuNumber(index_ == AssocOtherWays ? kNoAssociativityCode : Associativities[index_].Code);
   }
   std::string AsText() const override {
-    return index_ == AssocOtherWays ? std::to_string(ways_) + "-Way" : std::string(kAssociativities[index_].Name);
+    return index_ == AssocOtherWays ? std::to_string(ways_) + "-Way" : std::string(Associativities[index_].Name);
   }
 
  private:

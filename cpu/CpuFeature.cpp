@@ -1,7 +1,7 @@
 #include "cpu/CpuFeature.h"
 
 #include "cpu/Cpuid.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/tables/FeatureTables.h"
 #include "text/StringTable.h"
 
 namespace kelcpu {

@@ -7,36 +7,17 @@
 namespace kelcpu {
 namespace {
 
-constexpr uint32_t kAnyValue = 0xFFFFFFFFu;
-
-// Bits some AMD and Cyrix processors report a feature in, whatever the set's rows say.
-struct FixedNameAnswer {
-  std::string_view name;
-  uint8_t vendor;
-  uint32_t family;  // kAnyValue: any
-  uint32_t model;   // kAnyValue: any
-  uint8_t bit;
-};
-
-constexpr FixedNameAnswer kFixedNameAnswers[] = {
-    {"MMX+", VendorAmd, kAnyValue, kAnyValue, 22},
-    {"MMX+", VendorCyrix, kAnyValue, kAnyValue, 24},
-    {"PGE", VendorAmd, 5, 0, 9},
-    {"SEP", VendorAmd, 6, kAnyValue, 10},
-};
-static_assert(std::size(kFixedNameAnswers) == 4, "kFixedNameAnswers has a row too many or too few");
-
 // The signature is read only when a row names the key and the vendor.
 std::optional<uint8_t> FixedAnswer(const TProcessorContext& context, std::string_view key) {
   const uint8_t style = context.VendorRow().FeatureStyle;
   if (style != 2 && style != 3) return std::nullopt;
   Ref<IProcessorSignature> signature;
-  for (const FixedNameAnswer& a : kFixedNameAnswers) {
-    if (a.name != key || context.Vendor != a.vendor) continue;
+  for (const TFixedNameInfo& a : FixedNameAnswers) {
+    if (a.Name != key || context.Vendor != a.Vendor) continue;
     if (!signature) signature = Make<IProcessorSignature, TProcessorSignature>(context);
-    if (a.family != kAnyValue && signature->Family()->Number()->Value() != a.family) continue;
-    if (a.model != kAnyValue && signature->Model()->Number()->Value() != a.model) continue;
-    return a.bit;
+    if (a.Family != kAnyValue && signature->Family()->Number()->Value() != a.Family) continue;
+    if (a.Model != kAnyValue && signature->Model()->Number()->Value() != a.Model) continue;
+    return a.Bit;
   }
   return std::nullopt;
 }

@@ -7,7 +7,7 @@
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/tables/FeatureTables.h"
 
 namespace kelcpu {
 

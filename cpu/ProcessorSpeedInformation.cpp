@@ -2,8 +2,8 @@
 
 #include "cpu/CpuSpeedThread.h"
 #include "cpu/MhzNormalisation.h"
+#include "cpu/ModelRating.h"
 #include "cpu/ProcessorCache.h"
-#include "cpu/tables/RatingTables.h"
 
 namespace kelcpu {
 namespace {

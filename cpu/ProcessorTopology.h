@@ -10,11 +10,9 @@
 #include "cpu/IProcessorTopology.h"
 #include "cpu/KelCpuBase.h"
 #include "cpu/ProcessorContext.h"
+#include "cpu/tables/TopologyTables.h"
 
 namespace kelcpu {
-
-// Which leaves the topology came from.
-enum class TTopologySource : uint8_t { Leaf1 = 0, Leaf0B = 1, Leaf1F = 2, AmdExtended = 3 };
 
 struct TTopologyFields {
   uint32_t ApicId = 0;

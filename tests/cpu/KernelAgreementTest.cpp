@@ -19,7 +19,7 @@
 #include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpu40.h"
 #include "cpu/ProcessorContext.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/tables/FeatureTables.h"
 #include "platform/linux/CpuList.h"
 
 using namespace kelcpu;

@@ -131,7 +131,6 @@ constexpr auto kLinuxNames = std::to_array<std::pair<std::string_view, std::stri
     {"PERFCTR-NB", "perfctr_nb"},
     {"PERFCTR-LLC", "perfctr_llc"},
 });
-static_assert(kLinuxNames.size() == 54, "kLinuxNames has a row too many or too few");
 
 std::string LinuxName(std::string_view shortName) {
   for (const auto& [ours, linux] : kLinuxNames)

@@ -2,6 +2,7 @@
 // The CPUID leaf ranges: which leaves belong to which range, and each range's base leaf.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kelcpu {

@@ -2,6 +2,7 @@
 // The names of a processor's topology: the hybrid core types and the leaves the topology came from.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

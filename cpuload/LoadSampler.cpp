@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
 #include "cpuload/LoadError.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

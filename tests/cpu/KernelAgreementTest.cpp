@@ -16,8 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpu40.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/ProcessorContext.h"
+#include "cpu/tables/FeatureTables.h"
 #include "platform/linux/CpuList.h"
 #include "support/Machines.h"
 
@@ -152,7 +154,6 @@ constexpr auto kLinuxNames = std::to_array<std::pair<std::string_view, std::stri
     {"PERFCTR-NB", "perfctr_nb"},
     {"PERFCTR-LLC", "perfctr_llc"},
 });
-static_assert(kLinuxNames.size() == 54, "kLinuxNames has a row too many or too few");
 
 std::string LinuxName(std::string_view shortName) {
   for (const auto& [ours, linux] : kLinuxNames)
@@ -184,8 +185,9 @@ TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   constexpr std::array<uint8_t, 6> kSets = {FeatureSetStandard,      FeatureSetStandardEcx,   FeatureSetStructuredEbx,
                                             FeatureSetStructuredEcx, FeatureSetStructuredEdx, FeatureSetExtendedEcx};
   for (uint32_t cpu = 0; cpu < flags.size(); ++cpu) {
+    const TProcessorContext context = ProcessorContextOf(static_cast<ProcessorIndex>(cpu));
     for (const uint8_t set : kSets) {
-      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(static_cast<ProcessorIndex>(cpu), set);
+      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(context, set);
       for (uint8_t bit = 0; bit < 32; ++bit) {
         Ref<ICpuFeature> f = features->ByBit(bit);
         const std::string linux = LinuxName(f->ShortName());

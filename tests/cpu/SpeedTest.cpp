@@ -4,8 +4,8 @@
 
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
+#include "cpu/ModelRating.h"
 #include "cpu/ProcessorSpeedInformation.h"
-#include "cpu/tables/RatingTables.h"
 #include "cpu/tables/VendorTable.h"
 #include "platform/NumberFormat.h"
 #include "platform/simulated/CpuidDump.h"

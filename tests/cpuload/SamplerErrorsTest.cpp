@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SamplerMachine.h"
+#include "cpu/KelCpu.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 #include "platform/perfdata/PerfDataBuilder.h"

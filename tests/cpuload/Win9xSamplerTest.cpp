@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SamplerMachine.h"
+#include "cpu/KelCpu.h"
 #include "cpu/ProcessorLoads.h"
-#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 
 using namespace kelcpu;

@@ -1,4 +1,4 @@
-#include "cpu/text/Format.h"
+#include "text/Format.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "cpu/tables/RatingTables.h"
+#include "cpu/ModelRating.h"
 
 #include "cpu/tables/VendorTable.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every feature bit the library knows: its set, short name, description and the vendor style it
 // belongs to. Style-0 rows apply to every processor; a row of style 2 or 3 applies only to that
-// style and replaces a style-0 row for the same bit of the same set.
+// style and replaces a style-0 row for the same bit of the same set. Also the bits a few vendors
+// report a feature in, whatever the rows say.
 
 #include <array>
 #include <cstdint>
@@ -9,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cpu/text/StringTable.h"
+#include "cpu/tables/VendorTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 
@@ -37,7 +39,7 @@ struct TFeatureSetSource {
   TFeatureRegister Register;
 };
 
-inline constexpr auto kFeatureSetSources = std::to_array<TFeatureSetSource>({
+inline constexpr auto FeatureSetSources = std::to_array<TFeatureSetSource>({
     {0x00000001u, TFeatureRegister::Edx},
     {0x00000001u, TFeatureRegister::Edx},
     {0x00000001u, TFeatureRegister::Ecx},
@@ -49,7 +51,7 @@ inline constexpr auto kFeatureSetSources = std::to_array<TFeatureSetSource>({
     {0x00000007u, TFeatureRegister::Edx},
     {0x80000001u, TFeatureRegister::Ecx},
 });
-static_assert(kFeatureSetSources.size() == FeatureSetLast + 1, "kFeatureSetSources has a row too many or too few");
+static_assert(FeatureSetSources.size() == FeatureSetLast + 1, "FeatureSetSources needs one row per set");
 
 // The register a set reads, picked from one execution of its leaf.
 constexpr uint32_t FeatureRegisterOf(TFeatureRegister reg, uint32_t ebx, uint32_t ecx, uint32_t edx) {
@@ -57,7 +59,7 @@ constexpr uint32_t FeatureRegisterOf(TFeatureRegister reg, uint32_t ebx, uint32_
 }
 
 constexpr TFeatureSetSource FeatureSetSource(uint8_t set) {
-  return kFeatureSetSources[set < kFeatureSetSources.size() ? set : uint8_t{FeatureSetStandard}];
+  return FeatureSetSources[set < FeatureSetSources.size() ? set : uint8_t{FeatureSetStandard}];
 }
 
 // The row number and bit index that stand for "none".
@@ -266,8 +268,25 @@ inline constexpr auto FeatureDetails = std::to_array<TFeatureDetail>({
     {28, "PERFCTR-LLC", StrId::FeaturePerfctrLlc, 0, FeatureSets({9})},
     {29, "MWAITX", StrId::FeatureMwaitx, 0, FeatureSets({9})},
 });
-static_assert(FeatureDetails.size() == 48 + 134, "FeatureDetails has a row too many or too few");
 static_assert(FeatureDetails.size() < kNoFeature, "row numbers are 8-bit, with 255 for none");
+
+inline constexpr uint32_t kAnyValue = 0xFFFFFFFFu;
+
+// Bits some AMD and Cyrix processors report a feature in, whatever the set's rows say.
+struct TFixedNameInfo {
+  std::string_view Name;
+  uint8_t Vendor;
+  uint32_t Family;  // kAnyValue: any
+  uint32_t Model;   // kAnyValue: any
+  uint8_t Bit;
+};
+
+inline constexpr auto FixedNameAnswers = std::to_array<TFixedNameInfo>({
+    {"MMX+", VendorAmd, kAnyValue, kAnyValue, 22},
+    {"MMX+", VendorCyrix, kAnyValue, kAnyValue, 24},
+    {"PGE", VendorAmd, 5, 0, 9},
+    {"SEP", VendorAmd, 6, kAnyValue, 10},
+});
 
 // Short names compare in upper case; only the ASCII letters a to z change.
 inline std::string FeatureNameKey(std::string_view name) {

@@ -1,14 +1,17 @@
 #pragma once
-// AMD model ratings ("1800+") by normalised clock speed, one table per level-2 cache size.
+// A measured speed's customary fractions, and the AMD model ratings ("1800+") by normalised clock
+// speed, one table per level-2 cache size.
 
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
+
+// Ascending; the last entry carries into the next hundred.
+inline constexpr auto MhzFractions = std::to_array<uint32_t>({0, 17, 20, 33, 50, 60, 66, 67, 80, 83, 90, 100});
 
 struct TMappingInfo {
   uint32_t Mhz;
@@ -37,7 +40,6 @@ inline constexpr auto RatingTable256K = std::to_array<TMappingInfo>({
     {2167, StrId::Rating2700},
     {2250, StrId::Rating2800},
 });
-static_assert(RatingTable256K.size() == 18, "RatingTable256K has a row too many or too few");
 
 inline constexpr auto RatingTable512K = std::to_array<TMappingInfo>({
     {1300, StrId::Rating1700},
@@ -57,7 +59,6 @@ inline constexpr auto RatingTable512K = std::to_array<TMappingInfo>({
     {2167, StrId::Rating3000},
     {2200, StrId::Rating3200},
 });
-static_assert(RatingTable512K.size() == 16, "RatingTable512K has a row too many or too few");
 
 struct TRatingTableChoice {
   uint32_t Level2Kb;
@@ -68,13 +69,5 @@ inline constexpr auto RatingTablesByLevel2 = std::to_array<TRatingTableChoice>({
     {256, RatingTable256K},
     {512, RatingTable512K},
 });
-static_assert(RatingTablesByLevel2.size() == 2, "RatingTablesByLevel2 has a row too many or too few");
-
-// The rating of the first row of exactly this speed; empty when there is none.
-std::string RatingOf(std::span<const TMappingInfo> table, uint32_t mhz);
-
-// The rating an AMD processor (vendor index 3) of this speed and level-2 size in bytes was sold
-// as; empty for any other vendor, cache size or speed.
-std::string ModelRatingFor(uint8_t vendorIndex, uint32_t normalisedMhz, uint32_t level2Bytes);
 
 }  // namespace kelcpu

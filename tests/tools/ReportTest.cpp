@@ -47,7 +47,8 @@ TEST_F(FailingLoad, JsonShowsTheErrorInTheSectionsPlace) {
   bool failed = false;
   const std::string report = cpuinfo::MakeReport({.json = true, .speed = false, .load = true}, &failed);
   EXPECT_TRUE(failed);
-  EXPECT_NE(report.find(std::string("\"load\": {\"error\": \"") + kNoProcessorObject + "\"}"), std::string::npos)
+  EXPECT_NE(report.find(std::string("\"load\": {\n    \"error\": \"") + kNoProcessorObject + "\"\n  }"),
+            std::string::npos)
       << report;
   EXPECT_NE(report.find("\"processorCount\""), std::string::npos);
   EXPECT_NE(report.find("\"index\": 1"), std::string::npos);

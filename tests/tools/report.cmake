@@ -19,8 +19,9 @@ endfunction()
 
 # This machine.
 run(0 --json --no-speed --no-load)
-expect_match("${out}" "^\\{\"processorCount\": \\{\"available\": [1-9]" "this machine")
-expect_match("${out}" "\"cpuid\": \\{\"standard\": \\{\"available\": true" "this machine")
+# The JSON report puts one member a line; [ \n]* stands for the line breaks and the indent.
+expect_match("${out}" "^\\{[ \n]*\"processorCount\": \\{[ \n]*\"available\": [1-9]" "this machine")
+expect_match("${out}" "\"cpuid\": \\{[ \n]*\"standard\": \\{[ \n]*\"available\": true" "this machine")
 
 # Every reference dump names a vendor for every processor.
 foreach(name ${REFERENCE_DUMPS})
@@ -32,7 +33,7 @@ foreach(name ${REFERENCE_DUMPS})
   expect_match("${out}" "Vendor: +[A-Za-z]" "${dump}")
   expect_match("${out}" "Name: +[A-Za-z]" "${dump}")
   run(0 --dump ${dump} --json --no-speed --no-load)
-  expect_match("${out}" "\"vendor\": \\{\"index\": [1-9]" "${dump}")
+  expect_match("${out}" "\"vendor\": \\{[ \n]*\"index\": [1-9]" "${dump}")
 endforeach()
 
 # Bad options and files.
@@ -107,12 +108,12 @@ expect_in_dump(amd-k5-pr100.txt "Name: +AMD K5  \\(from the model tables\\)")
 
 # The load: one whole percentage per processor, total last.
 run(0 --json --no-speed)
-expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")
+expect_match("${out}" "\"load\": \\[[ \n]*-?[0-9]+(,[ \n]*-?[0-9]+)*[ \n]*\\][ \n]*}" "load")
 
 # A replayed Athlon XP at a simulated 1800 MHz is rated; serial numbers show where the processor has one.
 run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
 # The measurement truncates, and a busy machine can delay the second reading a little.
 expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1(79[0-9]|800) MHz\\), rated 2200\\+" "rating")
 run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)
-expect_match("${out}" "\"serial\": \\{\"available\": true, \"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
+expect_match("${out}" "\"serial\": \\{[ \n]*\"available\": true,[ \n]*\"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
 run(2 --clock 0 --dump x)

@@ -1,4 +1,5 @@
-// The Win32 backend on the system it runs on: each service against the system's own answer.
+// The Win32 backend on the system it runs on: each service against the system's own answer, so
+// each test asks for this machine's backend.
 
 #include "platform/windows/Win32.h"
 
@@ -17,6 +18,7 @@ namespace zelvo::platform {
 namespace {
 
 TEST(WindowsCpuHost, PinsTheProcessThroughTheSetterItLooksUp) {
+  const UseRealBackend<ICpuHost> thisMachine;
   ICpuHost& host = CpuHost();
   SYSTEM_INFO info{};
   ::GetSystemInfo(&info);
@@ -46,6 +48,7 @@ TEST(WindowsCpuHost, PinsTheProcessThroughTheSetterItLooksUp) {
 }
 
 TEST(WindowsClock, CountersRunAndTheWorkerRunsTimeCritical) {
+  const UseRealBackend<IClock, IThreadHost> thisMachine;
   IClock& clock = Clock();
   EXPECT_GT(clock.PerformanceFrequency(), 0);
   const int64_t counter = clock.PerformanceCounter();
@@ -92,6 +95,7 @@ struct ValueCase {
 };
 
 TEST(WindowsUserHive, CreatesKeysAndReadsValuesOfEveryType) {
+  const UseRealBackend<IUserHive> thisMachine;
   ScratchKey scratch;
   const ValueCase cases[] = {
       {"Text", REG_SZ, std::string("Ann\0", 4), HiveValueType::Text},
@@ -127,6 +131,7 @@ TEST(WindowsUserHive, CreatesKeysAndReadsValuesOfEveryType) {
 }
 
 TEST(WindowsFileSystem, ReplacesWholeFilesAndRefusesReadOnlyOnes) {
+  const UseRealBackend<IFileSystem> thisMachine;
   testing::TempFolder folder;
   const std::string path = folder.File("settings.ini");
   IFileSystem& files = FileSystem();
@@ -156,6 +161,7 @@ TEST(WindowsFileSystem, ReplacesWholeFilesAndRefusesReadOnlyOnes) {
 }
 
 TEST(WindowsFileSystem, NothingButAFileIsRead) {
+  const UseRealBackend<IFileSystem> thisMachine;
   testing::TempFolder folder;
   const std::string cases[] = {folder.Path(), "NUL", "CON"};
   for (const std::string& path : cases) {

@@ -7,6 +7,7 @@
 
 #include <climits>
 
+#include "platform/UserHive.h"
 #include "support/ThisMachineLoad.h"
 #include "sysinfo/SystemInfo.h"
 
@@ -19,6 +20,7 @@ std::string Answer(UINT(WINAPI* query)(char*, UINT)) {
 }
 
 TEST(WindowsSystemInfo, AgreesWithTheSystem) {
+  const platform::UseRealBackend<platform::ISystemHost, platform::IUserHive> thisMachine;
   TSystemInfo info;
   MEMORYSTATUSEX memory{};
   memory.dwLength = sizeof memory;

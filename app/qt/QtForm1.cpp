@@ -14,11 +14,11 @@
 #include "app/qt/QtForm2.h"
 #include "app/qt/QtMainWindowParts.h"
 #include "app/qt/QtTypes.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/Timer.h"
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Timer.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 namespace zelvo {
 namespace design = main_window;

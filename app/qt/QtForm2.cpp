@@ -14,9 +14,9 @@
 #include "app/qt/QtSettingsDialogParts.h"
 #include "app/qt/QtTypes.h"
 #include "app/qt/QtWindow.h"
-#include "app/widgets/SpinEdit.h"
-#include "app/widgets/TaskbarButton.h"
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/SpinEdit.h"
+#include "app/qt/widgets/TaskbarButton.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 namespace zelvo {
 namespace {

@@ -3,8 +3,8 @@
 #include <QFrame>
 
 #include "app/qt/QtForm1.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/Timer.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/Timer.h"
 
 namespace zelvo {
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include "app/qt/QtForm2.h"
 
-#include "app/widgets/SpinEdit.h"
+#include "app/qt/widgets/SpinEdit.h"
 
 namespace zelvo {
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "app/qt/QtTypes.h"
+#include "app/qt/widgets/WidgetColors.h"
+#include "app/qt/widgets/WindowFlag.h"
 #include "app/toolkit/IWindow.h"
-#include "app/widgets/WidgetColors.h"
-#include "app/widgets/WindowFlag.h"
 
 namespace zelvo {
 

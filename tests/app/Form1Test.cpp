@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "Form1Fixture.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/TaskbarButton.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/Timer.h"
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/TaskbarButton.h"
+#include "app/qt/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Timer.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 namespace zelvo::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "app/qt/QtForm1.h"
 #include "app/qt/QtForm2.h"
 #include "app/qt/QtMessageBoxes.h"
-#include "app/widgets/SpinEdit.h"
-#include "app/widgets/TaskbarButton.h"
+#include "app/qt/widgets/SpinEdit.h"
+#include "app/qt/widgets/TaskbarButton.h"
 
 namespace zelvo::test {
 namespace {

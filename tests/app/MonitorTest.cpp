@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "MonitorFixture.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/SpinEdit.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/Timer.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/SpinEdit.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Timer.h"
 
 namespace zelvo::test {
 namespace {

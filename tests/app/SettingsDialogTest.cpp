@@ -10,12 +10,12 @@
 #include <QRadioButton>
 
 #include "MonitorFixture.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/SpinEdit.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/Timer.h"
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/SpinEdit.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Timer.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 namespace zelvo::test {
 namespace {

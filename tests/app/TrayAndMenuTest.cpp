@@ -9,8 +9,8 @@
 
 #include "MonitorFixture.h"
 #include "app/Credits.h"
-#include "app/widgets/TextTrayIcon.h"
-#include "app/widgets/Timer.h"
+#include "app/qt/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Timer.h"
 
 namespace zelvo::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 
 #include "QtTestApp.h"
-#include "app/widgets/SpinEdit.h"
+#include "app/qt/widgets/SpinEdit.h"
 
 namespace zelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/widgets/TaskbarButton.h"
+#include "app/qt/widgets/TaskbarButton.h"
 
 #include <QEvent>
 #include <QGuiApplication>

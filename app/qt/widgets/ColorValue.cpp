@@ -1,4 +1,4 @@
-#include "app/widgets/ColorValue.h"
+#include "app/qt/widgets/ColorValue.h"
 
 #include <QGuiApplication>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/widgets/WindowFlag.h"
+#include "app/qt/widgets/WindowFlag.h"
 
 #include <QWidget>
 

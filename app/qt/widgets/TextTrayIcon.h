@@ -13,8 +13,8 @@
 #include <QSystemTrayIcon>
 #include <map>
 
+#include "app/qt/widgets/ColorValue.h"
 #include "app/toolkit/ITextTrayIcon.h"
-#include "app/widgets/ColorValue.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/EndOfSession.h"
+#include "app/qt/EndOfSession.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

@@ -1,8 +1,8 @@
-#include "app/widgets/StaticText.h"
+#include "app/qt/widgets/StaticText.h"
 
 #include <array>
 
-#include "app/widgets/LineBreaks.h"
+#include "app/qt/widgets/LineBreaks.h"
 
 namespace zelvo {
 namespace {

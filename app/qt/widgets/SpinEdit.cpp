@@ -1,4 +1,4 @@
-#include "app/widgets/SpinEdit.h"
+#include "app/qt/widgets/SpinEdit.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
+#include "app/qt/widgets/ColorValue.h"
 #include "app/toolkit/IGauge.h"
-#include "app/widgets/ColorValue.h"
 
 namespace zelvo {
 

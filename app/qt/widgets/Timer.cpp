@@ -1,4 +1,4 @@
-#include "app/widgets/Timer.h"
+#include "app/qt/widgets/Timer.h"
 
 #include <algorithm>
 #include <climits>

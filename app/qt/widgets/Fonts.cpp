@@ -1,4 +1,4 @@
-#include "app/widgets/Fonts.h"
+#include "app/qt/widgets/Fonts.h"
 
 #include <QStringList>
 #include <array>

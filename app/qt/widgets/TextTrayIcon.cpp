@@ -1,4 +1,4 @@
-#include "app/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/TextTrayIcon.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -9,9 +9,9 @@
 #include <array>
 #include <climits>
 
-#include "app/widgets/LineBreaks.h"
-#include "app/widgets/TaskbarButton.h"
-#include "app/widgets/WindowFlag.h"
+#include "app/qt/widgets/LineBreaks.h"
+#include "app/qt/widgets/TaskbarButton.h"
+#include "app/qt/widgets/WindowFlag.h"
 
 namespace zelvo {
 namespace {

@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "app/EndOfSession.h"
 #include "app/Unit1.h"
+#include "app/qt/EndOfSession.h"
 #include "app/qt/QtForm1.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"

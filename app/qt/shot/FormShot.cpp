@@ -11,8 +11,8 @@
 
 #include "app/qt/QtForm1.h"
 #include "app/qt/QtForm2.h"
-#include "app/widgets/Gauge.h"
-#include "app/widgets/StaticText.h"
+#include "app/qt/widgets/Gauge.h"
+#include "app/qt/widgets/StaticText.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -1,4 +1,4 @@
-#include "app/widgets/Gauge.h"
+#include "app/qt/widgets/Gauge.h"
 
 #include <QPainter>
 #include <algorithm>

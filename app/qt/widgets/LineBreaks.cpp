@@ -1,4 +1,4 @@
-#include "app/widgets/LineBreaks.h"
+#include "app/qt/widgets/LineBreaks.h"
 
 namespace zelvo {
 

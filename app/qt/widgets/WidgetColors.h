@@ -2,7 +2,7 @@
 // Colour values given to plain Qt widgets (forms, panels, labels), kept with the widget so they can
 // be read back exactly as given: a system colour stays a system colour.
 
-#include "app/widgets/ColorValue.h"
+#include "app/qt/widgets/ColorValue.h"
 
 class QWidget;
 

@@ -62,7 +62,7 @@ void TForm2::Button4Click() { Window.EndModal(false); }
 
 void TForm2::Button7Click() {
   // A failed write ends here: the dialog stays open and the timer keeps its interval.
-  WriteSettingsFile(Form1, *this);
+  SaveSettingsFile(Form1, *this);
   Form1.Timer1.SetInterval(static_cast<std::uint32_t>(SpinEdit1.Value()));
   MessageBoxes.ShowInformation("Settings saved!");
   Window.EndModal(true);

@@ -91,214 +91,28 @@ TEST_F(Form1, PartsStartWithTheirDesignValues) {
   EXPECT_TRUE(tray->MinimizeToTray());
 }
 
-TEST_F(Form1, CreationRecordsTheFolderAndResetsTheFlags) {
-  CpuCount = 4;
-  GaugeTurn = 0;
-  TopMostApplied = 1;
-  WindowHidden = 1;
-  form->Logic().DataDirectory.clear();
-  form->Logic().FormCreate();
-  EXPECT_EQ(form->Logic().DataDirectory, std::filesystem::current_path().string());
-  EXPECT_EQ(CpuCount, 0);
-  EXPECT_EQ(GaugeTurn, 1);
-  EXPECT_EQ(TopMostApplied, 0);
-  EXPECT_EQ(WindowHidden, 0);
-}
-
 void Activate(QWidget& w) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&w, &activate);
 }
 
-TEST_F(Form1, ActivationShowsTheNamePlacesTheWindowAndStartsTheTimer) {
-  readings->name = "  Intel(R)  Pentium(R)  4  ";
-  readings->count = 2;
+// Qt's activation reaches the logic, which keeps the window off the taskbar and starts the timer;
+// the timer's ticks reach it too.
+TEST_F(Form1, ActivationAndTicksReachTheLogic) {
   Activate(*form);
   EXPECT_EQ(OpenErrorBox(), nullptr);
-  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral(" Intel(R) Pentium(R) 4 "));
-  EXPECT_EQ(CpuCount, 2);
+  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral("Test CPU"));
   EXPECT_EQ(form->pos(), QPoint(831, 649));
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool));
   EXPECT_TRUE(KeptOffTaskbar(*form));
   EXPECT_TRUE(form->Timer1->Enabled());
+  EXPECT_TRUE(form->Timer1->Running());
 
-  // Later activations (after a dialog, say) leave a dragged window where it is and read no file.
-  form->move(10, 20);
-  WriteDataFile("position.ini", "5\r\n6\r\n");
-  Activate(*form);
-  EXPECT_EQ(form->pos(), QPoint(10, 20));
-}
-
-TEST_F(Form1, ABadSettingsFileStopsTheActivation) {
-  WriteDataFile("settings.ini", "abc\r\n");
-  Activate(*form);
-  EXPECT_EQ(ErrorBoxText(), QStringLiteral("'abc' is not a valid integer value."));
-  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral("Test CPU"));
-  EXPECT_EQ(CpuCount, 1);
-  EXPECT_EQ(form->pos(), QPoint(831, 649));
-  EXPECT_FALSE(form->windowFlags().testFlag(Qt::Tool));
-  EXPECT_FALSE(KeptOffTaskbar(*form));
-  EXPECT_FALSE(form->Timer1->Enabled());
-}
-
-TEST_F(Form1, ASavedPlaceOffEveryScreenMovesOntoTheNearestWorkArea) {
-  const QRect second(1024, 0, 800, 570);  // a smaller screen to the right
-  const struct {
-    const char* saved;
-    QPoint place;
-  } cases[] = {
-      {"-500\r\n-500\r\n", {0, 0}},      // far off at the top left
-      {"700\r\n1000\r\n", {831, 649}},   // over the panel and across the edge
-      {"100\r\n1700\r\n", {1631, 100}},  // half off the second screen's right edge
-      {"300\r\n1100\r\n", {1100, 300}},  // fully on the second screen: stays
-      {"900\r\n1300\r\n", {1300, 481}},  // below the second screen
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.saved);
-    Build(kBottomPanelArea, {second});
-    WriteDataFile("position.ini", c.saved);
-    form->Logic().FormActivate();
-    EXPECT_EQ(form->pos(), c.place);
-  }
-  // The file keeps what it held until Exit writes the new place.
-  EXPECT_EQ(zelvo::testing::ReadWholeFile(data.File("position.ini")), "900\r\n1300\r\n");
-}
-
-TEST_F(Form1, PlacedInTheBottomRightCornerOfTheWorkArea) {
-  const struct {
-    const char* panel;
-    QRect workArea;
-    QPoint place;
-  } cases[] = {
-      {"bottom", {0, 0, 1024, 738}, {831, 649}}, {"left", {60, 0, 964, 768}, {831, 679}},
-      {"right", {0, 0, 964, 768}, {771, 679}},   {"top", {0, 30, 1024, 738}, {831, 679}},
-      {"none", {0, 0, 1024, 768}, {831, 679}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.panel);
-    Build(c.workArea);
-    form->Logic().FormActivate();
-    EXPECT_EQ(form->pos(), c.place);
-    EXPECT_TRUE(c.workArea.contains(form->frameGeometry()));
-  }
-}
-
-// Which gauge each tick changed: 1, 2 or 0 for neither.
-std::vector<int> TickGauges(TQtForm1& form, int ticks) {
-  std::vector<int> changed;
-  for (int i = 0; i < ticks; ++i) {
-    const int before1 = form.Gauge1->Progress();
-    const int before2 = form.Gauge2->Progress();
-    form.Logic().Timer1Timer();
-    changed.push_back(form.Gauge1->Progress() != before1 ? 1 : form.Gauge2->Progress() != before2 ? 2 : 0);
-  }
-  return changed;
-}
-
-TEST_F(Form1, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
-  const struct {
-    std::int32_t count;
-    std::vector<std::uint8_t> queried;
-    std::vector<int> changed;
-  } cases[] = {
-      {1, {0, 0, 0, 0}, {1, 1, 1, 1}},
-      {2, {0, 1, 0, 1}, {1, 2, 1, 2}},
-      {4, {0, 0, 0, 0}, {1, 1, 1, 1}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.count);
-    Build(kBottomPanelArea);
-    readings->count = c.count;
-    form->Logic().FormActivate();
-    readings->queried.clear();
-    readings->loads = {10, 20, 30, 40};
-    EXPECT_EQ(TickGauges(*form, 4), c.changed);
-    EXPECT_EQ(readings->queried, c.queried);
-    if (c.count != 2) {
-      EXPECT_EQ(form->Gauge2->Progress(), 0);
-    }
-  }
-}
-
-TEST_F(Form1, TicksKeepGaugeValuesInRange) {
-  form->Logic().FormActivate();
-  const struct {
-    int load;
-    int shown;
-  } cases[] = {{100, 100}, {130, 100}, {-2, 0}, {57, 57}};
-  for (const auto& c : cases) {
-    readings->loads = {c.load};
-    form->Logic().Timer1Timer();
-    EXPECT_EQ(form->Gauge1->Progress(), c.shown);
-  }
-}
-
-TEST_F(Form1, TicksWriteTheMemoryAndTrayTexts) {
-  const struct {
-    std::uint64_t total, available;
-    const char* memory;
-    const char* tray;
-  } cases[] = {
-      {2097152, 1048576, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)", "50"},
-      {3, 1, "Installed Memory: 3kb\rAvailable: 1kb (33%)", "33"},
-      {2147483647, 2147483646, "Installed Memory: 2147483647kb\rAvailable: 2147483646kb (99%)", "99"},
-      {0, 0, "Installed Memory: 0kb\rAvailable: 0kb (0%)", "0"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.memory);
-    desktop.SetMemory(c.total, c.available);
-    form->Logic().Timer1Timer();
-    EXPECT_EQ(form->StaticText2->Caption(), QString::fromLatin1(c.memory));
-    EXPECT_EQ(form->TextTrayIcon1->Text(), QString::fromLatin1(c.tray));
-  }
-}
-
-TEST_F(Form1, TheFirstTickAppliesTheStayOnTopChoiceAndLaterTicksDoNot) {
-  form->Stayontopofotherwindows1->setChecked(true);
-  form->Logic().FormActivate();
-  EXPECT_FALSE(form->StaysOnTop());
-  form->Logic().Timer1Timer();
-  EXPECT_TRUE(form->StaysOnTop());
-  EXPECT_EQ(TopMostApplied, 1);
-  form->Stayontopofotherwindows1->setChecked(false);
-  form->Logic().Timer1Timer();
-  EXPECT_TRUE(form->StaysOnTop());
-}
-
-int VisibleBoxes() {
-  int boxes = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
-  return boxes;
-}
-
-TEST_F(Form1, AFailureAtEveryTickIsShownOnceUntilATickSucceedsOrAnotherFailureComes) {
-  form->Logic().FormActivate();
-  readings->loadError = "Unable to read the performance data";
-  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
-  EXPECT_EQ(VisibleBoxes(), 1);
-  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the performance data."));
-  EXPECT_EQ(readings->queried.size(), 3u);                       // every tick tried again
-  EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("?"));  // the tick ended at the load
-
-  // OK, and the same failure keeps coming: the program stays usable.
-  CloseErrorBox();
-  for (int i = 0; i < 3; ++i) emit form->Timer1->Timer();
-  EXPECT_EQ(VisibleBoxes(), 0);
-
-  // Another failure is shown at once.
-  readings->loadError = "Unable to read the processor count";
+  readings->loads = {57};
   emit form->Timer1->Timer();
-  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the processor count."));
-  CloseErrorBox();
-
-  // After a good tick, the first failure is news again.
-  readings->loadError.clear();
-  emit form->Timer1->Timer();
-  EXPECT_EQ(VisibleBoxes(), 0);
-  readings->loadError = "Unable to read the processor count";
-  emit form->Timer1->Timer();
-  EXPECT_EQ(ErrorBoxText(), QStringLiteral("Unable to read the processor count."));
+  EXPECT_EQ(form->Gauge1->Progress(), 57);
+  EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
+  EXPECT_EQ(form->TextTrayIcon1->Text(), QStringLiteral("50"));
 }
 
 // Presses the left button on a widget and drags by (30, 20).

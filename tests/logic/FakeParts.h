@@ -1,6 +1,6 @@
 #pragma once
 // Test doubles of the window parts: each keeps what the logic gave it and lets a test raise its
-// events, so the handlers run without any toolkit.
+// events, so the handlers run without any toolkit. They start as the windows are designed.
 
 #include <algorithm>
 #include <functional>
@@ -57,7 +57,7 @@ class TFakeWindow final : public IDialogWindow {
 
   TPoint position;
   TSize size{193, 89};
-  TColor color = 0;
+  TColor color = main_window::kWindowColor;
   bool onTop = false;
   bool visible = false;
   int broughtToFront = 0;
@@ -72,7 +72,7 @@ class TFakePanel final : public IPanel {
  public:
   TColor Color() const override { return color; }
   void SetColor(TColor c) override { color = c; }
-  TColor color = 0;
+  TColor color = main_window::kWindowColor;
 };
 
 class TFakeStaticText final : public IStaticText {
@@ -87,8 +87,8 @@ class TFakeStaticText final : public IStaticText {
   void SetBorderStyle(TStaticBorder b) override { border = b; }
 
   std::string caption = "?";
-  TColor fontColor = 0;
-  TColor color = 0;
+  TColor fontColor = main_window::kTextFontColor;
+  TColor color = main_window::kWindowColor;
   TStaticBorder border = TStaticBorder::Sunken;
 };
 
@@ -105,8 +105,8 @@ class TFakeGauge final : public IGauge {
 
   int progress = 0;
   TGaugeBorder border = TGaugeBorder::Single;
-  TColor back = 0;
-  TColor fore = 0;
+  TColor back = main_window::kGaugeBackColor;
+  TColor fore = main_window::kGaugeForeColor;
 };
 
 class TFakeTimer final : public ITimer {
@@ -170,7 +170,7 @@ class TFakeTrayIcon final : public ITextTrayIcon {
   IWindow* window = nullptr;
   std::string text = main_window::kTrayText;
   std::string hint = main_window::kTitle;
-  TColor fontColor = 0;
+  TColor fontColor = main_window::kTrayFontColor;
   bool taskbarButtonHidden = false;
   std::vector<Balloon> balloons;
   std::function<void()> click;

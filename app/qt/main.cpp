@@ -5,9 +5,12 @@
 #include <exception>
 #include <memory>
 
+#include "app/ProcessorReadings.h"
 #include "app/Unit1.h"
 #include "app/qt/EndOfSession.h"
-#include "app/qt/QtForm1.h"
+#include "app/qt/QtMainWindow.h"
+#include "app/qt/QtScreenWorkArea.h"
+#include "app/qt/QtSettingsDialog.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
@@ -24,16 +27,19 @@ int main(int argc, char** argv) {
   // The window may be hidden in the tray while a dialog closes; only Exit ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  // The main window builds the settings dialog after itself.
-  std::unique_ptr<zelvo::TQtForm1> form1;
+  // The parts of both windows, then the logic on them, as on Windows.
+  zelvo::TQtMainWindow mainWindow;
+  zelvo::TQtSettingsDialog dialog;
+  std::unique_ptr<zelvo::TForm1> form1;
   try {
-    form1 = std::make_unique<zelvo::TQtForm1>();
+    form1 =
+        std::make_unique<zelvo::TForm1>(mainWindow, dialog, zelvo::MakeLibraryReadings(), zelvo::MakeScreenWorkArea());
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), QString::fromUtf8(e.what()));
     return 1;
   }
-  QObject::connect(form1.get(), &zelvo::TQtForm1::Closed, &app, [] { QCoreApplication::exit(0); });
-  zelvo::TEndOfSession endOfSession([&form1] { form1->Logic().Exit1Click(); });
-  form1->show();
+  QObject::connect(&mainWindow.Frame(), &zelvo::TQtMainFrame::Closed, &app, [] { QCoreApplication::exit(0); });
+  zelvo::TEndOfSession endOfSession([&mainWindow] { mainWindow.Window().Close(); });
+  mainWindow.Window().Show();
   return QApplication::exec();
 }

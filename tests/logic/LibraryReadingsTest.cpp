@@ -53,12 +53,12 @@ class LibraryReadings : public LogicFixture {
 TEST_F(LibraryReadings, ActivationShowsTheLibrarysNameAndCountAndStartsTheTimer) {
   Start(2);
   Monitor().Activate();
-  EXPECT_TRUE(Monitor().main.boxes.errors.empty());
-  EXPECT_EQ(Monitor().main.staticText1.caption, "Intel(R) Pentium(R) 4 CPU 2.80GHz");
+  EXPECT_TRUE(Monitor().main.MessageBoxes.errors.empty());
+  EXPECT_EQ(Monitor().main.StaticText1.caption, "Intel(R) Pentium(R) 4 CPU 2.80GHz");
   EXPECT_EQ(CpuCount, 2);
-  EXPECT_EQ(Monitor().main.window.position, (TPoint{831, 649}));
-  EXPECT_TRUE(Monitor().main.timer1.enabled);
-  EXPECT_EQ(Monitor().main.timer1.interval, 500u);
+  EXPECT_EQ(Monitor().main.Window.position, (TPoint{831, 649}));
+  EXPECT_TRUE(Monitor().main.Timer1.enabled);
+  EXPECT_EQ(Monitor().main.Timer1.interval, 500u);
   EXPECT_TRUE(data.Names().empty());  // reading writes nothing
 }
 
@@ -80,10 +80,10 @@ TEST_F(LibraryReadings, TicksShowEachProcessorsLoadFromTheSampler) {
     for (std::size_t tick = 0; tick < c.shown.size(); ++tick) {
       SCOPED_TRACE(tick + 1);
       Monitor().Tick();
-      EXPECT_EQ(Monitor().main.gauge1.progress, c.shown[tick].first);
-      EXPECT_EQ(Monitor().main.gauge2.progress, c.shown[tick].second);
+      EXPECT_EQ(Monitor().main.Gauge1.progress, c.shown[tick].first);
+      EXPECT_EQ(Monitor().main.Gauge2.progress, c.shown[tick].second);
     }
-    EXPECT_TRUE(Monitor().main.boxes.errors.empty());
+    EXPECT_TRUE(Monitor().main.MessageBoxes.errors.empty());
   }
 }
 
@@ -93,10 +93,10 @@ TEST_F(LibraryReadings, AFailingSampleAtEveryTickOpensOneBox) {
   broken.Registry().PushBlock(platform::BuildPerfData({kLoadInterval, u"SIMULATED", {}}));
   Monitor().Activate();
   for (int i = 0; i < 3; ++i) Monitor().Tick();
-  EXPECT_EQ(Monitor().main.boxes.errors,
+  EXPECT_EQ(Monitor().main.MessageBoxes.errors,
             std::vector<std::string>{"Unable to locate the \"Processor\" performance object."});
-  EXPECT_EQ(Monitor().main.staticText2.caption, "?");  // each tick ended at the load
-  EXPECT_TRUE(Monitor().main.timer1.enabled);
+  EXPECT_EQ(Monitor().main.StaticText2.caption, "?");  // each tick ended at the load
+  EXPECT_TRUE(Monitor().main.Timer1.enabled);
 }
 
 }  // namespace

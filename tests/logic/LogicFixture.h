@@ -25,22 +25,23 @@ inline constexpr TRect kBottomPanelArea{0, 0, 1024, 738};
 // Both windows' logic built on fresh parts, reading from `data`.
 struct TWindows {
   TWindows(Ref<IProcessorReadings> readings, const std::string& data, TRect workArea = kBottomPanelArea,
-           std::vector<TRect> moreScreens = {}) {
-    main.window.closeQuery = [this] { return form1->CloseQuery(); };
-    form1 = std::make_unique<TForm1>(main, dialog, std::move(readings),
-                                     Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)));
+           std::vector<TRect> moreScreens = {})
+      : form1(std::make_unique<TForm1>(mainParts, dialogParts, std::move(readings),
+                                       Make<IWorkArea, TFixedWorkArea>(workArea, std::move(moreScreens)))) {
     form1->DataDirectory = data;
   }
   TWindows(const TWindows&) = delete;
   TWindows& operator=(const TWindows&) = delete;
 
   // The window's events, as a toolkit raises them.
-  void Activate() { form1->Activated(); }
-  void Tick() { Raise(main.timer1.handler); }
-  bool DragsAt(TPoint at) const { return form1->BorderDragHitTest(at); }
+  void Activate() { Raise(main.Window.activate); }
+  void Tick() { Raise(main.Timer1.handler); }
+  bool DragsAt(TPoint at) const { return main.Window.dragHitTest && main.Window.dragHitTest(at); }
 
-  TFakeMainWindowParts main;
-  TFakeSettingsDialogParts dialog;
+  TFakeMainWindow main;
+  TFakeSettingsDialog dialog;
+  TFakeMainWindowParts mainParts{main};
+  TFakeSettingsDialogParts dialogParts{dialog};
   // Last: built on the parts and gone before them.
   std::unique_ptr<TForm1> form1;
 };
@@ -74,8 +75,8 @@ class LogicFixture : public ::testing::Test {
   zelvo::testing::TempFolder data;
   Ref<TScriptedReadings> readings{new TScriptedReadings};
   TWindows windows{readings, data.Path()};
-  TFakeMainWindowParts& main = windows.main;
-  TFakeSettingsDialogParts& dialog = windows.dialog;
+  TFakeMainWindow& main = windows.main;
+  TFakeSettingsDialog& dialog = windows.dialog;
   std::unique_ptr<TForm1>& form1 = windows.form1;
 };
 

@@ -31,30 +31,30 @@ TEST_F(MainWindowLogic, ActivationShowsTheNamePlacesTheWindowReadsTheFilesAndSta
   readings->count = 2;
   WriteDataFile("position.ini", "5\r\n6\r\n");
   Activate();
-  EXPECT_EQ(main.staticText1.caption, " Intel(R) Pentium(R) 4 ");
+  EXPECT_EQ(main.StaticText1.caption, " Intel(R) Pentium(R) 4 ");
   EXPECT_EQ(CpuCount, 2);
-  EXPECT_EQ(main.window.position, (TPoint{6, 5}));
-  EXPECT_TRUE(main.tray.taskbarButtonHidden);
-  EXPECT_TRUE(main.timer1.enabled);
-  EXPECT_TRUE(main.boxes.errors.empty());
+  EXPECT_EQ(main.Window.position, (TPoint{6, 5}));
+  EXPECT_TRUE(main.TextTrayIcon1.taskbarButtonHidden);
+  EXPECT_TRUE(main.Timer1.enabled);
+  EXPECT_TRUE(main.MessageBoxes.errors.empty());
 
   // Activation comes again after every dialog; a window dragged since stays where it is and no
   // file is read again.
-  main.window.position = {10, 20};
+  main.Window.position = {10, 20};
   WriteDataFile("position.ini", "7\r\n8\r\n");
   Activate();
-  EXPECT_EQ(main.window.position, (TPoint{10, 20}));
+  EXPECT_EQ(main.Window.position, (TPoint{10, 20}));
 }
 
 TEST_F(MainWindowLogic, ABadSettingsLineStopsTheActivationAfterThePlacement) {
   WriteDataFile("settings.ini", "abc\r\n");
   Activate();
-  EXPECT_EQ(main.boxes.errors, std::vector<std::string>{"'abc' is not a valid integer value."});
-  EXPECT_EQ(main.staticText1.caption, "Test CPU");
+  EXPECT_EQ(main.MessageBoxes.errors, std::vector<std::string>{"'abc' is not a valid integer value."});
+  EXPECT_EQ(main.StaticText1.caption, "Test CPU");
   EXPECT_EQ(CpuCount, 1);
-  EXPECT_EQ(main.window.position, (TPoint{831, 649}));
-  EXPECT_FALSE(main.tray.taskbarButtonHidden);
-  EXPECT_FALSE(main.timer1.enabled);
+  EXPECT_EQ(main.Window.position, (TPoint{831, 649}));
+  EXPECT_FALSE(main.TextTrayIcon1.taskbarButtonHidden);
+  EXPECT_FALSE(main.Timer1.enabled);
 }
 
 TEST_F(MainWindowLogic, PlacedInTheBottomRightCornerOfTheWorkArea) {
@@ -71,7 +71,7 @@ TEST_F(MainWindowLogic, PlacedInTheBottomRightCornerOfTheWorkArea) {
     SCOPED_TRACE(c.panel);
     TWindows w(readings, data.Path(), c.workArea);
     w.Activate();
-    EXPECT_EQ(w.main.window.position, c.place);
+    EXPECT_EQ(w.main.Window.position, c.place);
     EXPECT_TRUE(c.workArea.Contains(TRect{c.place.X, c.place.Y, 193, 89}));
   }
 }
@@ -93,7 +93,7 @@ TEST_F(MainWindowLogic, ASavedPlaceOffEveryScreenMovesOntoTheNearestWorkArea) {
     WriteDataFile("position.ini", c.saved);
     TWindows w(readings, data.Path(), kBottomPanelArea, {second});
     w.Activate();
-    EXPECT_EQ(w.main.window.position, c.place);
+    EXPECT_EQ(w.main.Window.position, c.place);
   }
   // The file keeps what it held until Exit writes the new place.
   EXPECT_EQ(ReadDataFile("position.ini"), "900\r\n1300\r\n");
@@ -103,10 +103,10 @@ TEST_F(MainWindowLogic, ASavedPlaceOffEveryScreenMovesOntoTheNearestWorkArea) {
 std::vector<int> TickGauges(TWindows& w, int ticks) {
   std::vector<int> changed;
   for (int i = 0; i < ticks; ++i) {
-    const int before1 = w.main.gauge1.progress;
-    const int before2 = w.main.gauge2.progress;
+    const int before1 = w.main.Gauge1.progress;
+    const int before2 = w.main.Gauge2.progress;
     w.Tick();
-    changed.push_back(w.main.gauge1.progress != before1 ? 1 : w.main.gauge2.progress != before2 ? 2 : 0);
+    changed.push_back(w.main.Gauge1.progress != before1 ? 1 : w.main.Gauge2.progress != before2 ? 2 : 0);
   }
   return changed;
 }
@@ -131,7 +131,7 @@ TEST_F(MainWindowLogic, TicksServeTheSecondGaugeOnlyWithExactlyTwoProcessors) {
     EXPECT_EQ(TickGauges(w, 4), c.changed);
     EXPECT_EQ(readings->queried, c.queried);
     if (c.count != 2) {
-      EXPECT_EQ(w.main.gauge2.progress, 0);
+      EXPECT_EQ(w.main.Gauge2.progress, 0);
     }
   }
 }
@@ -153,8 +153,8 @@ TEST_F(MainWindowLogic, TicksWriteTheMemoryAndTrayTexts) {
     SCOPED_TRACE(c.memory);
     SetMemory(c.total, c.available);
     Tick();
-    EXPECT_EQ(main.staticText2.caption, c.memory);
-    EXPECT_EQ(main.tray.text, c.tray);
+    EXPECT_EQ(main.StaticText2.caption, c.memory);
+    EXPECT_EQ(main.TextTrayIcon1.text, c.tray);
   }
 }
 
@@ -162,78 +162,78 @@ TEST_F(MainWindowLogic, ATicksFiguresAgreeWhileMemoryMoves) {
   SetMemory(1000, 500);
   SetMemoryDrift(-10);  // each reading finds 10 kb less available
   Tick();
-  EXPECT_EQ(main.staticText2.caption, "Installed Memory: 1000kb\rAvailable: 500kb (50%)");
-  EXPECT_EQ(main.tray.text, "50");
+  EXPECT_EQ(main.StaticText2.caption, "Installed Memory: 1000kb\rAvailable: 500kb (50%)");
+  EXPECT_EQ(main.TextTrayIcon1.text, "50");
 }
 
 TEST_F(MainWindowLogic, TheFirstTickAppliesTheStayOnTopChoiceAndLaterTicksDoNot) {
-  main.stayontop.checked = true;
+  main.Stayontopofotherwindows1.checked = true;
   Activate();
-  EXPECT_FALSE(main.window.onTop);
+  EXPECT_FALSE(main.Window.onTop);
   Tick();
-  EXPECT_TRUE(main.window.onTop);
+  EXPECT_TRUE(main.Window.onTop);
   EXPECT_EQ(TopMostApplied, 1);
-  main.stayontop.checked = false;
+  main.Stayontopofotherwindows1.checked = false;
   Tick();
-  EXPECT_TRUE(main.window.onTop);
+  EXPECT_TRUE(main.Window.onTop);
 }
 
 TEST_F(MainWindowLogic, AFailureAtEveryTickIsShownOnceUntilATickSucceedsOrAnotherFailureComes) {
   readings->loadError = "Unable to read the performance data";
   for (int i = 0; i < 3; ++i) Tick();
-  EXPECT_EQ(main.boxes.errors, std::vector<std::string>{"Unable to read the performance data."});
+  EXPECT_EQ(main.MessageBoxes.errors, std::vector<std::string>{"Unable to read the performance data."});
   EXPECT_EQ(readings->queried.size(), 3u);   // every tick tried again
-  EXPECT_EQ(main.staticText2.caption, "?");  // the tick ended at the load
+  EXPECT_EQ(main.StaticText2.caption, "?");  // the tick ended at the load
 
   // OK, and the same failure keeps coming: not shown again.
-  main.boxes.CloseErrorBox();
+  main.MessageBoxes.CloseErrorBox();
   for (int i = 0; i < 3; ++i) Tick();
-  EXPECT_EQ(main.boxes.errors.size(), 1u);
+  EXPECT_EQ(main.MessageBoxes.errors.size(), 1u);
 
   // Another failure is shown at once.
   readings->loadError = "Unable to read the processor count";
   Tick();
-  EXPECT_EQ(main.boxes.openError, "Unable to read the processor count.");
-  main.boxes.CloseErrorBox();
+  EXPECT_EQ(main.MessageBoxes.openError, "Unable to read the processor count.");
+  main.MessageBoxes.CloseErrorBox();
 
   // After a good tick, the failure is news again.
   readings->loadError.clear();
   Tick();
-  EXPECT_EQ(main.staticText2.caption, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)");
-  EXPECT_EQ(main.tray.text, "50");
-  EXPECT_FALSE(main.boxes.ErrorBoxOpen());
+  EXPECT_EQ(main.StaticText2.caption, "Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)");
+  EXPECT_EQ(main.TextTrayIcon1.text, "50");
+  EXPECT_FALSE(main.MessageBoxes.ErrorBoxOpen());
   readings->loadError = "Unable to read the processor count";
   Tick();
-  EXPECT_EQ(main.boxes.errors.size(), 3u);
+  EXPECT_EQ(main.MessageBoxes.errors.size(), 3u);
 }
 
 TEST_F(MainWindowLogic, TheTrayClickTogglesByTheFlagOrShowsTheBalloon) {
-  main.window.visible = true;
-  dialog.radioButton2.SetChecked(true);
-  Raise(main.tray.click);  // hides
-  EXPECT_FALSE(main.window.visible);
+  main.Window.visible = true;
+  dialog.RadioButton2.SetChecked(true);
+  Raise(main.TextTrayIcon1.click);  // hides
+  EXPECT_FALSE(main.Window.visible);
   EXPECT_EQ(WindowHidden, 1);
-  Raise(main.tray.click);  // shows
-  EXPECT_TRUE(main.window.visible);
+  Raise(main.TextTrayIcon1.click);  // shows
+  EXPECT_TRUE(main.Window.visible);
   EXPECT_EQ(WindowHidden, 0);
 
   // Minimised to the tray: the next click shows; after "Restore window" the next click hides.
-  main.window.visible = false;
-  Raise(main.tray.minimized);
-  Raise(main.tray.click);
-  EXPECT_TRUE(main.window.visible);
-  Raise(main.restorewindow1.handler);
-  Raise(main.tray.click);
-  EXPECT_FALSE(main.window.visible);
-  EXPECT_TRUE(main.tray.balloons.empty());
+  main.Window.visible = false;
+  Raise(main.TextTrayIcon1.minimized);
+  Raise(main.TextTrayIcon1.click);
+  EXPECT_TRUE(main.Window.visible);
+  Raise(main.Restorewindow1.handler);
+  Raise(main.TextTrayIcon1.click);
+  EXPECT_FALSE(main.Window.visible);
+  EXPECT_TRUE(main.TextTrayIcon1.balloons.empty());
 
   // The balloon leaves the window as it is.
   SetMemory(2097152, 524288);
-  dialog.radioButton1.SetChecked(true);
-  Raise(main.tray.click);
-  EXPECT_FALSE(main.window.visible);
-  ASSERT_EQ(main.tray.balloons.size(), 1u);
-  const TFakeTrayIcon::Balloon& b = main.tray.balloons[0];
+  dialog.RadioButton1.SetChecked(true);
+  Raise(main.TextTrayIcon1.click);
+  EXPECT_FALSE(main.Window.visible);
+  ASSERT_EQ(main.TextTrayIcon1.balloons.size(), 1u);
+  const TFakeTrayIcon::Balloon& b = main.TextTrayIcon1.balloons[0];
   EXPECT_EQ(b.title, kBalloonTitle);
   EXPECT_EQ(b.text, "Total Physical Memory: 2097152Kb\rAvailable Physical Memory: 524288Kb\rFree Percent: 25%");
   EXPECT_EQ(b.icon, TBalloonIcon::Info);
@@ -242,35 +242,35 @@ TEST_F(MainWindowLogic, TheTrayClickTogglesByTheFlagOrShowsTheBalloon) {
 
 TEST_F(MainWindowLogic, StayOnTopChosenTwiceReturnsToTheFirstState) {
   for (const bool on : {true, false}) {
-    Raise(main.stayontop.handler);
-    EXPECT_EQ(main.stayontop.checked, on);
-    EXPECT_EQ(main.window.onTop, on);
-    EXPECT_EQ(dialog.checkBox1.checked, on);
+    Raise(main.Stayontopofotherwindows1.handler);
+    EXPECT_EQ(main.Stayontopofotherwindows1.checked, on);
+    EXPECT_EQ(main.Window.onTop, on);
+    EXPECT_EQ(dialog.CheckBox1.checked, on);
   }
 }
 
 TEST_F(MainWindowLogic, AboutShowsTheProgramsInformation) {
-  Raise(main.about1.handler);
-  EXPECT_EQ(main.boxes.information, std::vector<std::string>{std::string(kAboutText)});
+  Raise(main.About1.handler);
+  EXPECT_EQ(main.MessageBoxes.information, std::vector<std::string>{std::string(kAboutText)});
 }
 
 TEST_F(MainWindowLogic, ExitWritesThePosition) {
-  main.window.position = {40, 30};
-  Raise(main.exit1.handler);
-  EXPECT_EQ(main.window.closed, 1);
+  main.Window.position = {40, 30};
+  Raise(main.Exit1.handler);
+  EXPECT_EQ(main.Window.closed, 1);
   EXPECT_EQ(ReadDataFile("position.ini"), "30\r\n40\r\n");
 }
 
 TEST_F(MainWindowLogic, APositionThatCannotBeSavedIsReportedAndTheWindowClosesAfterTheReport) {
   form1->DataDirectory = data.File("gone");  // no such folder
-  main.window.visible = true;
-  Raise(main.exit1.handler);
-  EXPECT_EQ(main.window.closed, 0);
-  ASSERT_EQ(main.boxes.errors.size(), 1u);
+  main.Window.visible = true;
+  Raise(main.Exit1.handler);
+  EXPECT_EQ(main.Window.closed, 0);
+  ASSERT_EQ(main.MessageBoxes.errors.size(), 1u);
 
-  main.boxes.CloseErrorBox();  // OK: the window closes without trying again
-  EXPECT_EQ(main.window.closed, 1);
-  EXPECT_EQ(main.boxes.errors.size(), 1u);
+  main.MessageBoxes.CloseErrorBox();  // OK: the window closes without trying again
+  EXPECT_EQ(main.Window.closed, 1);
+  EXPECT_EQ(main.MessageBoxes.errors.size(), 1u);
 }
 
 #if !defined(_WIN32)
@@ -280,12 +280,12 @@ TEST_F(MainWindowLogic, APositionWriteIntoAReadOnlyFolderIsReportedAndTouchesNoF
   {
     zelvo::testing::ScopedUnprivileged nobody;
     ASSERT_TRUE(nobody.Effective());
-    Raise(main.exit1.handler);
+    Raise(main.Exit1.handler);
   }
-  EXPECT_EQ(main.boxes.openError, "File access denied.");
-  EXPECT_EQ(main.window.closed, 0);
-  main.boxes.CloseErrorBox();
-  EXPECT_EQ(main.window.closed, 1);
+  EXPECT_EQ(main.MessageBoxes.openError, "File access denied.");
+  EXPECT_EQ(main.Window.closed, 0);
+  main.MessageBoxes.CloseErrorBox();
+  EXPECT_EQ(main.Window.closed, 1);
   EXPECT_EQ(data.Names(), std::vector<std::string>{"settings.ini"});
   EXPECT_EQ(ReadDataFile("settings.ini"), "old settings");
 }

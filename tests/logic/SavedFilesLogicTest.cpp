@@ -21,22 +21,22 @@ TEST_F(SavedFilesLogic, ASavedFileSetsBothWindows) {
   WriteDataFile("position.ini", "12\r\n34\r\n");
   WriteDataFile("settings.ini", "50\r\n0\r\n0\r\n0\r\n255\r\n65280\r\n16711680\r\n0\r\n16777215\r\n255\r\n2\r\n");
   Activate();
-  ASSERT_TRUE(main.boxes.errors.empty()) << main.boxes.errors.front();
-  EXPECT_EQ(main.window.position, (TPoint{34, 12}));
-  EXPECT_EQ(dialog.spinEdit1.value, 100);  // the field clamps,
-  EXPECT_EQ(main.timer1.interval, 50u);    // the timer does not
-  EXPECT_FALSE(dialog.checkBox2.checked);
-  EXPECT_FALSE(dialog.checkBox3.checked);
-  EXPECT_EQ(main.staticText1.border, TStaticBorder::None);
-  EXPECT_EQ(main.gauge2.border, TGaugeBorder::None);
-  EXPECT_EQ(main.staticText2.fontColor, 255);
-  EXPECT_EQ(main.panel1.color, 65280);
-  EXPECT_EQ(main.label2.fontColor, 16711680);
-  EXPECT_EQ(main.gauge2.back, 0);
-  EXPECT_EQ(main.gauge1.fore, 16777215);
-  EXPECT_EQ(main.tray.fontColor, 255);
-  EXPECT_TRUE(dialog.radioButton2.checked);
-  EXPECT_TRUE(main.timer1.enabled);
+  ASSERT_TRUE(main.MessageBoxes.errors.empty()) << main.MessageBoxes.errors.front();
+  EXPECT_EQ(main.Window.position, (TPoint{34, 12}));
+  EXPECT_EQ(dialog.SpinEdit1.value, 100);  // the field clamps,
+  EXPECT_EQ(main.Timer1.interval, 50u);    // the timer does not
+  EXPECT_FALSE(dialog.CheckBox2.checked);
+  EXPECT_FALSE(dialog.CheckBox3.checked);
+  EXPECT_EQ(main.StaticText1.border, TStaticBorder::None);
+  EXPECT_EQ(main.Gauge2.border, TGaugeBorder::None);
+  EXPECT_EQ(main.StaticText2.fontColor, 255);
+  EXPECT_EQ(main.Panel1.color, 65280);
+  EXPECT_EQ(main.Label2.fontColor, 16711680);
+  EXPECT_EQ(main.Gauge2.back, 0);
+  EXPECT_EQ(main.Gauge1.fore, 16777215);
+  EXPECT_EQ(main.TextTrayIcon1.fontColor, 255);
+  EXPECT_TRUE(dialog.RadioButton2.checked);
+  EXPECT_TRUE(main.Timer1.enabled);
 }
 
 TEST_F(SavedFilesLogic, ASavedStayOnTopTakesEffectAtTheFirstTick) {
@@ -44,11 +44,11 @@ TEST_F(SavedFilesLogic, ASavedStayOnTopTakesEffectAtTheFirstTick) {
       "settings.ini",
       "500\r\n1\r\n1\r\n1\r\n-2147483640\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n16777215\r\n1\r\n");
   Activate();
-  EXPECT_TRUE(main.stayontop.checked);
-  EXPECT_TRUE(dialog.checkBox1.checked);
-  EXPECT_FALSE(main.window.onTop);
+  EXPECT_TRUE(main.Stayontopofotherwindows1.checked);
+  EXPECT_TRUE(dialog.CheckBox1.checked);
+  EXPECT_FALSE(main.Window.onTop);
   Tick();
-  EXPECT_TRUE(main.window.onTop);
+  EXPECT_TRUE(main.Window.onTop);
   EXPECT_EQ(data.Names(), std::vector<std::string>{"settings.ini"});  // reading writes nothing
 }
 
@@ -99,13 +99,13 @@ TEST_F(SavedFilesLogic, ABadFileStopsTheActivationWithItsLineInTheMessage) {
     WriteDataFile("settings.ini", c.settings);
     TWindows w(readings, data.Path());
     w.Activate();
-    EXPECT_EQ(w.main.boxes.errors, std::vector<std::string>{c.error});
-    EXPECT_EQ(w.main.window.position, c.place);
-    EXPECT_EQ(w.main.timer1.interval, c.interval);  // lines before the bad one took effect
-    EXPECT_EQ(w.dialog.checkBox2.checked, c.bevels);
-    EXPECT_FALSE(w.main.timer1.enabled);
-    EXPECT_FALSE(w.main.tray.taskbarButtonHidden);
-    EXPECT_EQ(w.main.staticText1.caption, "Test CPU");
+    EXPECT_EQ(w.main.MessageBoxes.errors, std::vector<std::string>{c.error});
+    EXPECT_EQ(w.main.Window.position, c.place);
+    EXPECT_EQ(w.main.Timer1.interval, c.interval);  // lines before the bad one took effect
+    EXPECT_EQ(w.dialog.CheckBox2.checked, c.bevels);
+    EXPECT_FALSE(w.main.Timer1.enabled);
+    EXPECT_FALSE(w.main.TextTrayIcon1.taskbarButtonHidden);
+    EXPECT_EQ(w.main.StaticText1.caption, "Test CPU");
   }
 }
 
@@ -125,17 +125,17 @@ TEST_F(SavedFilesLogic, WithoutAStartFolderTheProgramRunsOnTheDesignSettings) {
   }
   std::filesystem::current_path(back);
   EXPECT_TRUE(form1->DataDirectory.empty());
-  EXPECT_EQ(main.boxes.errors, std::vector<std::string>{"The start folder cannot be found (No such file or "
-                                                        "directory): the settings are neither read nor saved."});
-  main.boxes.CloseErrorBox();
+  EXPECT_EQ(main.MessageBoxes.errors, std::vector<std::string>{"The start folder cannot be found (No such file or "
+                                                               "directory): the settings are neither read nor saved."});
+  main.MessageBoxes.CloseErrorBox();
 
   Activate();
-  EXPECT_FALSE(main.boxes.ErrorBoxOpen());
-  EXPECT_EQ(main.timer1.interval, 500u);  // the design interval: nothing was read
-  EXPECT_TRUE(main.timer1.enabled);
-  Raise(main.exit1.handler);
-  EXPECT_EQ(main.window.closed, 1);
-  EXPECT_FALSE(main.boxes.ErrorBoxOpen());
+  EXPECT_FALSE(main.MessageBoxes.ErrorBoxOpen());
+  EXPECT_EQ(main.Timer1.interval, 500u);  // the design interval: nothing was read
+  EXPECT_TRUE(main.Timer1.enabled);
+  Raise(main.Exit1.handler);
+  EXPECT_EQ(main.Window.closed, 1);
+  EXPECT_FALSE(main.MessageBoxes.ErrorBoxOpen());
   for (const char* name : {"/settings.ini", "/position.ini"}) EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 #endif

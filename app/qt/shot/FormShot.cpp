@@ -5,27 +5,30 @@
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/qt/QtForm1.h"
-#include "app/qt/QtForm2.h"
-#include "app/qt/widgets/Gauge.h"
-#include "app/qt/widgets/StaticText.h"
+#include "app/qt/QtMainWindow.h"
+#include "app/qt/QtSettingsDialog.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zelvo-form.png");
 
-  zelvo::TQtForm1 form;
-  form.StaticText1->SetCaption(QStringLiteral("Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz"));
-  form.StaticText2->SetCaption(QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
-  form.Gauge1->SetProgress(37);
-  form.Gauge2->SetProgress(81);
-  const bool dialog = argc > 3 && std::strcmp(argv[3], "settings") == 0;
-  QPixmap shot = dialog ? form.Form2->grab() : form.grab();
+  zelvo::TQtMainWindow mainWindow;
+  zelvo::TQtSettingsDialog dialog;
+  mainWindow.StaticText1().SetCaption("Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz");
+  mainWindow.StaticText2().SetCaption("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)");
+  // The gauges' sample loads, in the list's order.
+  constexpr std::array kLoads{37, 81};
+  const auto gauges = zelvo::PartsOf<zelvo::IGauge>(mainWindow);
+  static_assert(gauges.size() == kLoads.size());
+  for (std::size_t i = 0; i < gauges.size(); ++i) gauges[i]->SetProgress(kLoads[i]);
+  const bool settings = argc > 3 && std::strcmp(argv[3], "settings") == 0;
+  QPixmap shot = settings ? dialog.Frame().grab() : mainWindow.Frame().grab();
   const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   if (scale > 1) shot = shot.scaled(shot.size() * scale, Qt::KeepAspectRatio, Qt::FastTransformation);
   if (!shot.save(file)) {

@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <filesystem>
 
-#include "Form1Fixture.h"
+#include "QtWindowsFixture.h"
 #include "app/qt/widgets/Gauge.h"
 #include "app/qt/widgets/StaticText.h"
 #include "app/qt/widgets/TaskbarButton.h"
@@ -16,9 +15,9 @@
 namespace zelvo::test {
 namespace {
 
-using Form1 = Form1Fixture;
+using QtMainWindow = QtWindowsFixture;
 
-TEST_F(Form1, PartsSitWhereTheyBelong) {
+TEST_F(QtMainWindow, PartsSitWhereTheyBelong) {
   const struct {
     const char* name;
     QRect place;
@@ -32,8 +31,8 @@ TEST_F(Form1, PartsSitWhereTheyBelong) {
     QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->geometry(), c.place);
-    if (w != form->Panel1) {
-      EXPECT_EQ(w->parentWidget(), form->Panel1);
+    if (w != Main<QFrame>("Panel1")) {
+      EXPECT_EQ(w->parentWidget(), Main<QFrame>("Panel1"));
     }
   }
   EXPECT_EQ(form->size(), QSize(193, 89));
@@ -43,18 +42,18 @@ TEST_F(Form1, PartsSitWhereTheyBelong) {
                                             "your favorite position!"));
 }
 
-TEST_F(Form1, PartsStartWithTheirDesignValues) {
+TEST_F(QtMainWindow, PartsStartWithTheirDesignValues) {
   EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(form->font().pixelSize(), 11);
-  for (QLabel* l : {form->Label1, form->Label2}) {
+  for (QLabel* l : {Main<QLabel>("Label1"), Main<QLabel>("Label2")}) {
     EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(l->font().pixelSize(), 11);
     EXPECT_TRUE(l->font().bold());
     EXPECT_EQ(FontColorOf(*l), clWindowText);
   }
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("Core 1"));
-  EXPECT_EQ(form->Label2->text(), QStringLiteral("Core 2"));
-  for (TStaticText* t : {form->StaticText1, form->StaticText2}) {
+  EXPECT_EQ(Main<QLabel>("Label1")->text(), QStringLiteral("Core 1"));
+  EXPECT_EQ(Main<QLabel>("Label2")->text(), QStringLiteral("Core 2"));
+  for (TStaticText* t : {Main<TStaticText>("StaticText1"), Main<TStaticText>("StaticText2")}) {
     EXPECT_EQ(t->Caption(), QStringLiteral("?"));
     EXPECT_EQ(t->BorderStyle(), TStaticBorder::Sunken);
     EXPECT_EQ(t->font().family(), QStringLiteral("Arial"));
@@ -62,7 +61,7 @@ TEST_F(Form1, PartsStartWithTheirDesignValues) {
     EXPECT_EQ(ColorOf(*t), clBtnFace);
     EXPECT_EQ(FontColorOf(*t), clWindowText);
   }
-  for (TGauge* g : {form->Gauge1, form->Gauge2}) {
+  for (TGauge* g : {Main<TGauge>("Gauge1"), Main<TGauge>("Gauge2")}) {
     EXPECT_EQ(g->Progress(), 0);
     EXPECT_TRUE(g->ShowText());
     EXPECT_EQ(g->BorderStyle(), TGaugeBorder::Single);
@@ -70,53 +69,52 @@ TEST_F(Form1, PartsStartWithTheirDesignValues) {
     EXPECT_EQ(g->BackColor(), clWhite);
   }
   EXPECT_EQ(ColorOf(*form), clBtnFace);
-  EXPECT_EQ(ColorOf(*form->Panel1), clBtnFace);
-  EXPECT_FALSE(form->Timer1->Enabled());
-  EXPECT_EQ(form->Timer1->Interval(), 500u);
+  EXPECT_EQ(ColorOf(*Main<QFrame>("Panel1")), clBtnFace);
+  EXPECT_FALSE(Main<TTimer>("Timer1")->Enabled());
+  EXPECT_EQ(Main<TTimer>("Timer1")->Interval(), 500u);
 
+  QMenu* menu = Main<QMenu>("PopupMenu1");
   QStringList items;
-  for (QAction* a : form->PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(items, QStringList({"Restore window", "Settings", "About", "-", "Stay on top of other windows", "Exit"}));
-  EXPECT_TRUE(form->Stayontopofotherwindows1->isCheckable());
-  EXPECT_FALSE(form->Stayontopofotherwindows1->isChecked());
-  EXPECT_EQ(form->PopupMenu1->actions().at(4), form->Stayontopofotherwindows1);
+  QAction* stayOnTop = Main<QAction>("Stayontopofotherwindows1");
+  EXPECT_TRUE(stayOnTop->isCheckable());
+  EXPECT_FALSE(stayOnTop->isChecked());
+  EXPECT_EQ(menu->actions().at(4), stayOnTop);
 
-  TTextTrayIcon* tray = form->TextTrayIcon1;
+  TTextTrayIcon* tray = Main<TTextTrayIcon>("TextTrayIcon1");
   EXPECT_EQ(tray->Text(), QStringLiteral("?"));
   EXPECT_EQ(tray->Hint(), QStringLiteral("Zelvo"));
   EXPECT_EQ(tray->FontColor(), clWhite);
   EXPECT_EQ(tray->Font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(tray->Font().pixelSize(), 11);
-  EXPECT_EQ(tray->PopupMenu(), form->PopupMenu1);
+  EXPECT_EQ(tray->PopupMenu(), menu);
   EXPECT_TRUE(tray->MinimizeToTray());
-}
-
-void Activate(QWidget& w) {
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(&w, &activate);
 }
 
 // Qt's activation reaches the logic, which keeps the window off the taskbar and starts the timer;
 // the timer's ticks reach it too.
-TEST_F(Form1, ActivationAndTicksReachTheLogic) {
-  Activate(*form);
+TEST_F(QtMainWindow, ActivationAndTicksReachTheLogic) {
+  Activate();
   EXPECT_EQ(OpenErrorBox(), nullptr);
-  EXPECT_EQ(form->StaticText1->Caption(), QStringLiteral("Test CPU"));
+  EXPECT_EQ(Main<TStaticText>("StaticText1")->Caption(), QStringLiteral("Test CPU"));
   EXPECT_EQ(form->pos(), QPoint(831, 649));
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool));
   EXPECT_TRUE(KeptOffTaskbar(*form));
-  EXPECT_TRUE(form->Timer1->Enabled());
-  EXPECT_TRUE(form->Timer1->Running());
+  TTimer* timer = Main<TTimer>("Timer1");
+  EXPECT_TRUE(timer->Enabled());
+  EXPECT_TRUE(timer->Running());
 
   readings->loads = {57};
-  emit form->Timer1->Timer();
-  EXPECT_EQ(form->Gauge1->Progress(), 57);
-  EXPECT_EQ(form->StaticText2->Caption(), QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
-  EXPECT_EQ(form->TextTrayIcon1->Text(), QStringLiteral("50"));
+  emit timer->Timer();
+  EXPECT_EQ(Main<TGauge>("Gauge1")->Progress(), 57);
+  EXPECT_EQ(Main<TStaticText>("StaticText2")->Caption(),
+            QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1048576kb (50%)"));
+  EXPECT_EQ(Main<TTextTrayIcon>("TextTrayIcon1")->Text(), QStringLiteral("50"));
 }
 
 // Presses the left button on a widget and drags by (30, 20).
-void PressAndDrag(TQtForm1& form, QWidget& target, QPoint local) {
+void PressAndDrag(QWidget& form, QWidget& target, QPoint local) {
   const QPointF global = target.mapToGlobal(QPointF(local));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &press);
@@ -128,7 +126,7 @@ void PressAndDrag(TQtForm1& form, QWidget& target, QPoint local) {
   QApplication::sendEvent(&form, &release);
 }
 
-TEST_F(Form1, OnlyTheOuterFrameDragsTheWindow) {
+TEST_F(QtMainWindow, OnlyTheOuterFrameDragsTheWindow) {
   form->move(300, 300);
   form->show();
   Flush();
@@ -138,15 +136,15 @@ TEST_F(Form1, OnlyTheOuterFrameDragsTheWindow) {
     QPoint local;
     bool moves;
   } cases[] = {
-      {"left frame", form.get(), {0, 40}, true},
-      {"left frame, second column", form.get(), {1, 80}, true},
-      {"top frame", form.get(), {100, 0}, true},
-      {"right frame", form.get(), {192, 50}, true},
-      {"bottom frame", form.get(), {100, 88}, true},
-      {"panel", form->Panel1, {1, 1}, false},
-      {"gauge", form->Gauge1, {10, 5}, false},
-      {"label", form->Label2, {5, 5}, false},
-      {"memory text", form->StaticText2, {20, 10}, false},
+      {"left frame", form, {0, 40}, true},
+      {"left frame, second column", form, {1, 80}, true},
+      {"top frame", form, {100, 0}, true},
+      {"right frame", form, {192, 50}, true},
+      {"bottom frame", form, {100, 88}, true},
+      {"panel", Main<QFrame>("Panel1"), {1, 1}, false},
+      {"gauge", Main<TGauge>("Gauge1"), {10, 5}, false},
+      {"label", Main<QLabel>("Label2"), {5, 5}, false},
+      {"memory text", Main<TStaticText>("StaticText2"), {20, 10}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);

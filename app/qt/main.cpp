@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <string_view>
 
+#include "Version.h"
 #include "app/ProcessorReadings.h"
 #include "app/Unit1.h"
 #include "app/qt/EndOfSession.h"
@@ -16,6 +19,17 @@
 #include "sysinfo/GetArchitecture.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so they need no display and never start the monitor.
+  if (argc == 2 && std::string_view(argv[1]) == "--version")
+    return std::printf("zelvo " ZELVO_VERSION "\n") < 0 ? 1 : 0;
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+    return std::printf(
+               "Usage: zelvo [--help | --version]\n"
+               "Shows the processor's load and the free memory in a small window and the tray.\n"
+               "Keeps settings.ini and position.ini in the folder it starts in (zelvo-start uses\n"
+               "$XDG_DATA_HOME/zelvo).\n") < 0
+               ? 1
+               : 0;
   // The modules start in this order and end in the reverse one.
   kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;

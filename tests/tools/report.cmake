@@ -58,24 +58,35 @@ if(NOT code EQUAL 1 OR NOT err MATCHES "cannot write the report to the standard 
   message(FATAL_ERROR "a full standard output: exit ${code}, expected 1 and a message\n${err}")
 endif()
 
+# Some virtual machines move their processors between the host's between two runs, and CPUID
+# then gives other APIC ids: two live reports are compared up to three times, and a real
+# difference stays in all three.
 # A saved dump replays to the same report.
-run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
-run(0 --json --no-speed --no-load)
-set(live "${out}")
-run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-load)
-if(NOT live STREQUAL out)
-  message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
-endif()
+foreach(try 1 2 3)
+  run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
+  run(0 --json --no-speed --no-load)
+  set(live "${out}")
+  run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-load)
+  if(live STREQUAL out)
+    break()
+  elseif(try EQUAL 3)
+    message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
+  endif()
+endforeach()
 
 # The report decoded from one capture of this machine equals the one that asks the processors
 # at every query, as text and as JSON.
 foreach(format "" --json)
-  run(0 ${format} --no-speed --no-load)
-  set(captured "${out}")
-  run(0 --direct ${format} --no-speed --no-load)
-  if(NOT captured STREQUAL out)
-    message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
-  endif()
+  foreach(try 1 2 3)
+    run(0 ${format} --no-speed --no-load)
+    set(captured "${out}")
+    run(0 --direct ${format} --no-speed --no-load)
+    if(captured STREQUAL out)
+      break()
+    elseif(try EQUAL 3)
+      message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
+    endif()
+  endforeach()
 endforeach()
 run(2 --direct --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
 expect_match("${err}" "--direct reads this machine's processors" "direct with a dump")

@@ -69,7 +69,6 @@ TQtMainWindow::TQtMainWindow() : frame_(std::make_unique<TQtMainFrame>()) {
   Label1_ = label(design::Part("Label1"));
   Label2_ = label(design::Part("Label2"));
   Gauge2_ = gauge(design::Part("Gauge2"));
-  Label4_ = label(design::Part("Label4"));
 
   auto* timer1 = new TTimer(&frame);
   timer1->setObjectName(QStringLiteral("Timer1"));

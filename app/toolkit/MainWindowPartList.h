@@ -20,8 +20,7 @@
   PLACED(IGauge, Gauge1, Panel1, "", 48, 26, 135, 13) /* processor 0's load */                                 \
   PLACED(ILabel, Label1, Panel1, "Core 1", 8, 26, 36, 14)                                                      \
   PLACED(ILabel, Label2, Panel1, "Core 2", 8, 39, 36, 14)                                                      \
-  PLACED(IGauge, Gauge2, Panel1, "", 48, 40, 135, 13) /* processor 1's, served only with two */                \
-  PLACED(ILabel, Label4, Panel1, "%", 184, 26, 6, 14)                                                          \
+  PLACED(IGauge, Gauge2, Panel1, "", 48, 40, 135, 13)           /* processor 1's, served only with two */      \
   PART(ITimer, Timer1)                                          /* the refresh tick */                         \
   PLACED(IStaticText, StaticText2, Panel1, "?", 6, 57, 177, 25) /* the memory text */                          \
   PLACED(IStaticText, StaticText1, Panel1, "?", 5, 5, 180, 17)  /* the processor's name */                     \

@@ -116,7 +116,6 @@ TWin32MainWindow::TWin32MainWindow()
   Label1_ = label(design::Part("Label1"));
   Label2_ = label(design::Part("Label2"));
   Gauge2_ = gauge(design::Part("Gauge2"));
-  Label4_ = label(design::Part("Label4"));
   StaticText2_ = staticText(design::Part("StaticText2"));
   StaticText1_ = staticText(design::Part("StaticText1"));
 

@@ -9,50 +9,35 @@ include(CMakePackageConfigHelpers)
 # `g++ -MM` lists for a file that includes it alone). The one list to trim when the public header
 # reaches fewer.
 set(KELCPU40_PUBLIC_HEADERS
-  cpu/CacheByDescriptor.h
-  cpu/CacheByExtendedCpuid.h
-  cpu/CacheLevels.h
-  cpu/CpuAffinity.h
-  cpu/CpuBoolean.h
-  cpu/CpuCacheAssociativity.h
-  cpu/CpuCacheDescriptors.h
-  cpu/CpuCacheSource.h
-  cpu/CpuFeature.h
-  cpu/CpuFeatureSet.h
-  cpu/CpuNumber.h
-  cpu/CpuSpeedThread.h
-  cpu/CpuWord.h
-  cpu/Cpuid.h
-  cpu/CpuidInformation.h
-  cpu/FeatureSetDefinition.h
-  cpu/IntelProcessorLookup.h
+  cpu/ICpuBoolean.h
+  cpu/ICpuCacheAssociativity.h
+  cpu/ICpuCacheSource.h
+  cpu/ICpuFeature.h
+  cpu/ICpuFeatureSet.h
+  cpu/ICpuNumber.h
+  cpu/ICpuSegmentedCache.h
+  cpu/ICpuSignatureInformation.h
+  cpu/ICpuWord.h
+  cpu/ICpuidInformation.h
+  cpu/IProcessorCache.h
+  cpu/IProcessorCount.h
+  cpu/IProcessorCpuid.h
+  cpu/IProcessorErrata.h
+  cpu/IProcessorFeatures.h
+  cpu/IProcessorInformation.h
+  cpu/IProcessorName.h
+  cpu/IProcessorSerial.h
+  cpu/IProcessorSignature.h
+  cpu/IProcessorSpeedInformation.h
+  cpu/IProcessorTopology.h
+  cpu/IProcessorUsage.h
+  cpu/IProcessorVendor.h
   cpu/KelCpu.h
   cpu/KelCpu40.h
   cpu/KelCpuBase.h
   cpu/KelCpuLibrary.h
-  cpu/MhzNormalisation.h
-  cpu/ProcessorCache.h
-  cpu/ProcessorErrata.h
-  cpu/ProcessorFeatures.h
-  cpu/ProcessorInformation.h
-  cpu/ProcessorName.h
-  cpu/ProcessorNameDetect.h
-  cpu/ProcessorNameLookup.h
-  cpu/ProcessorSerial.h
-  cpu/ProcessorSignature.h
-  cpu/ProcessorSpeedInformation.h
-  cpu/ProcessorTopology.h
-  cpu/ProcessorUsage.h
-  cpu/ProcessorVendor.h
-  cpu/tables/CacheTables.h
-  cpu/tables/FeatureDetails.h
-  cpu/tables/VendorTable.h
-  cpu/text/StringTable.h
-  platform/CpuHost.h
-  platform/CpuSet.h
-  platform/RefCounted.h
-  platform/Service.h
-  platform/Thread.h)
+  cpu/ProcessorLoads.h
+  platform/RefCounted.h)
 
 # The library and every static library it links, each after the ones that use it: the order
 # pkg-config's link line needs.

@@ -20,6 +20,11 @@ class IProcessorSignature : public IInterface {
   // "x86 Family %d Model %d Stepping %d"
   virtual std::string AsText() const = 0;
   virtual Ref<ICpuNumber> RawSignature() const = 0;
+  // The family and model as the vendors' manuals (and Linux, lscpu) number them: the extended
+  // family added where the 4-bit family is 15, the extended model above the 4-bit model where the
+  // family is 6 or 15 (AMD-like vendors: 15).
+  virtual Ref<ICpuNumber> DisplayFamily() const = 0;
+  virtual Ref<ICpuNumber> DisplayModel() const = 0;
 };
 
 }  // namespace kelcpu

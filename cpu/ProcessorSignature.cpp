@@ -58,6 +58,26 @@ Ref<ICpuSignatureInformation> TProcessorSignature::BrandId() const {
   return Make<ICpuSignatureInformation, TCpuSignatureInformation>(brand, FieldWhole);
 }
 
+uint32_t DisplayFamilyOf(uint32_t signature) {
+  const uint32_t family = (signature >> 8) & 15;
+  return family == 15 ? family + ((signature >> 20) & 255) : family;
+}
+
+// AMD's manual shifts the extended model in only from family 15 on; Intel's for families 6 and 15.
+uint32_t DisplayModelOf(uint32_t signature, uint8_t vendor) {
+  const uint32_t family = (signature >> 8) & 15;
+  const uint32_t model = (signature >> 4) & 15;
+  const bool extended = IsAmdLike(vendor) ? family == 15 : family == 6 || family == 15;
+  return extended ? model | ((signature >> 16) & 15) << 4 : model;
+}
+
+Ref<ICpuNumber> TProcessorSignature::DisplayFamily() const {
+  return CpuNumber(DisplayFamilyOf(leaf1_->Eax()->Value()));
+}
+Ref<ICpuNumber> TProcessorSignature::DisplayModel() const {
+  return CpuNumber(DisplayModelOf(leaf1_->Eax()->Value(), context_.Vendor));
+}
+
 std::string TProcessorSignature::AsText() const {
   return Format(LoadStr(StrId::FmtSignature),
                 {int64_t{Family()->Number()->Value()}, int64_t{Model()->Number()->Value()},

@@ -31,6 +31,10 @@ class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInf
   uint8_t field_;
 };
 
+// The manuals' family and model of a leaf-1 EAX value on a vendor's processor.
+uint32_t DisplayFamilyOf(uint32_t signature);
+uint32_t DisplayModelOf(uint32_t signature, uint8_t vendor);
+
 // Executes leaf 1 once, at construction, and decodes from that register set; the vendor decides
 // where the brand index is.
 class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> {
@@ -43,6 +47,8 @@ class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> 
   Ref<ICpuSignatureInformation> BrandId() const override;
   std::string AsText() const override;
   Ref<ICpuNumber> RawSignature() const override { return leaf1_->Eax(); }
+  Ref<ICpuNumber> DisplayFamily() const override;
+  Ref<ICpuNumber> DisplayModel() const override;
 
  private:
   Ref<ICpuSignatureInformation> Field(uint8_t field) const;

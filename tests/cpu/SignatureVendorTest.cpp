@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
 #include "cpu/ProcessorVendor.h"
+#include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
 
 using namespace kelcpu;
@@ -382,6 +384,70 @@ TEST(SignatureAndVendor, FieldKindOutsideTheTableIsZero) {
     Ref<ICpuSignatureInformation> s = Make<ICpuSignatureInformation, TCpuSignatureInformation>(0xFFFFFFFFu, field);
     EXPECT_EQ(s->Number()->Value(), 0u);
     EXPECT_FALSE(s->IsExtended()->Value());
+  }
+}
+
+// The family and model as the manuals and lscpu number them, beside the library's own model rule,
+// from the reference dumps of real processors.
+TEST(DisplayFamilyAndModel, AsTheManualsNumberThemOnRealProcessors) {
+  const struct {
+    const char* dump;
+    uint32_t displayFamily, displayModel, model;
+  } cases[] = {
+      {"pending/13th-gen-intel-core-i9-13900k.txt", 6, 0xB7, 7},  // Raptor Lake: 183
+      {"pending/intel-core-ultra-5-125h.txt", 6, 0xAA, 10},
+      {"pending/intel-pentium-gold-g5400-cpu.txt", 6, 0x9E, 14},
+      {"pending/intel-core-i7-5775c-cpu.txt", 6, 0x47, 7},
+      {"pending/intel-pentium-4-cpu-2.80ghz.txt", 15, 2, 2},
+      {"intel-celeron-cpu-1.70ghz.txt", 15, 1, 1},
+      {"intel-core-duo-cpu-t2600.txt", 6, 14, 14},
+      {"intel-pentium-ii-dixon.txt", 6, 6, 6},
+      {"pending/via-quadcore-l4700.txt", 6, 15, 15},
+      {"pending/amd-ryzen-9-7950x-16-core-processor.txt", 25, 0x61, 1},  // Zen 4
+      {"pending/amd-epyc-9654-96-core-processor-dual.txt", 25, 0x11, 1},
+      {"amd-ryzen-5-3600-6-core-processor.txt", 23, 0x71, 1},
+      {"amd-athlon-64-processor-3000+.txt", 15, 0x2C, 12},
+      {"amd-athlon-xp-2200+.txt", 6, 8, 8},
+      {"amd-k6-2-chomper.txt", 5, 8, 8},
+      {"hygon-c86-7185-32-core-processor.txt", 24, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dump);
+    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + c.dump;
+    ASSERT_TRUE(std::ifstream(path).good()) << "missing test data: " << path;
+    MachineScope machine(zelvo::platform::ReadCpuidDump(path));
+    Ref<IProcessorSignature> s = KelCpuInstance().Processor(0)->Signature();
+    EXPECT_EQ(s->DisplayFamily()->Value(), c.displayFamily);
+    EXPECT_EQ(s->DisplayModel()->Value(), c.displayModel);
+    EXPECT_EQ(s->Family()->Number()->Value(), c.displayFamily);
+    EXPECT_EQ(s->Model()->Number()->Value(), c.model);  // the library's own rule stays
+  }
+}
+
+// Where the extended model counts: families 6 and 15, but only 15 and up on AMD-like vendors.
+TEST(DisplayFamilyAndModel, TheExtendedModelCountsOnlyInItsFamilies) {
+  const struct {
+    const char* what;
+    const char* vendor;
+    uint32_t signature, displayFamily, displayModel;
+  } cases[] = {
+      {"Xeon Scalable (Skylake-SP)", "GenuineIntel", 0x00050654, 6, 85},
+      {"Intel family 5 ignores the extended model", "GenuineIntel", 0x00010543, 5, 4},
+      {"Intel family 15 takes it", "GenuineIntel", 0x00010F41, 15, 0x14},
+      {"AMD family 6 ignores it", "AuthenticAMD", 0x00010681, 6, 8},
+      {"AMD family 15 takes it", "AuthenticAMD", 0x00040F13, 15, 0x41},
+      {"Hygon family 24 takes it", "HygonGenuine", 0x00900F11, 24, 1},
+      {"unknown vendor, family 6", "AnUnknownCpu", 0x000306A9, 6, 0x3A},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CpuidTable t;
+    t[0] = VendorLeaf(1, c.vendor);
+    t[1] = {c.signature, 0, 0, 0};
+    MachineScope machine({t});
+    Ref<IProcessorSignature> s = KelCpuInstance().Processor(0)->Signature();
+    EXPECT_EQ(s->DisplayFamily()->Value(), c.displayFamily);
+    EXPECT_EQ(s->DisplayModel()->Value(), c.displayModel);
   }
 }
 

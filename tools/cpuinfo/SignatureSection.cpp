@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <string>
+
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
@@ -12,6 +15,7 @@ struct Signature {
   Ref<ICpuNumber> raw, type, family, model, stepping, brandId;
   Ref<ICpuBoolean> familyExtended, modelExtended;
   std::string text;
+  Ref<ICpuNumber> displayFamily, displayModel;
 };
 
 Signature Read(kelcpu::ProcessorIndex i) {
@@ -19,7 +23,8 @@ Signature Read(kelcpu::ProcessorIndex i) {
   auto family = s->Family();
   auto model = s->Model();
   return {s->RawSignature(),      s->CpuType()->Number(), family->Number(),    model->Number(), s->Stepping()->Number(),
-          s->BrandId()->Number(), family->IsExtended(),   model->IsExtended(), s->AsText()};
+          s->BrandId()->Number(), family->IsExtended(),   model->IsExtended(), s->AsText(),     s->DisplayFamily(),
+          s->DisplayModel()};
 }
 
 Json ToJson(const Signature& s) {
@@ -33,12 +38,23 @@ Json ToJson(const Signature& s) {
   j.Add("stepping", s.stepping->Value());
   j.Add("brandId", s.brandId->Value());
   j.Add("text", s.text);
+  j.Add("displayFamily", s.displayFamily->Value());
+  j.Add("displayModel", s.displayModel->Value());
   return j;
+}
+
+// "183 (0xB7)": the manuals and lscpu give family and model in either base.
+std::string DecimalAndHex(uint32_t v) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%X", v);
+  return std::to_string(v) + " (" + hex + ")";
 }
 
 void ToText(const Signature& s, TextReport& t) {
   t.Line("Signature", s.raw->AsHex() + "  " + s.text);
   t.Line("Type, brand index", s.type->AsDecimal() + ", " + s.brandId->AsDecimal());
+  t.Line("Display family, model",
+         DecimalAndHex(s.displayFamily->Value()) + ", " + DecimalAndHex(s.displayModel->Value()));
 }
 
 }  // namespace

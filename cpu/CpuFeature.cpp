@@ -13,8 +13,8 @@ std::string TCpuFeature::Description() const { return std::string(LoadStr(Featur
 Ref<ICpuBoolean> TCpuFeature::Present() const {
   const TFeatureSetSource source = FeatureSetSource(set_);
   // One pinning: a leaf the processor does not offer reads as zeros, so no bit of it is present.
-  const TCpuidRegisters leaf = CpuidRegistersOf(processor_, source.Leaf);
-  const uint32_t reg = FeatureRegisterOf(source.Register, leaf.Ebx, leaf.Ecx, leaf.Edx);
+  const TCpuidRegisters leaf = CpuidRegistersOf(processor_, source.Leaf, source.Subleaf);
+  const uint32_t reg = FeatureRegisterOf(source.Register, leaf.Eax, leaf.Ebx, leaf.Ecx, leaf.Edx);
   return CpuBoolean(((reg >> (BitIndex() % 32u)) & 1u) != 0);
 }
 

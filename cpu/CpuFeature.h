@@ -6,12 +6,13 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/ICpuFeature.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/tables/FeatureTables.h"
 
 namespace kelcpu {
 
 class TCpuFeature final : public TInterfacedObject<ICpuFeature> {
  public:
-  TCpuFeature(ProcessorIndex processor, uint8_t row, uint8_t set) : processor_(processor), row_(row), set_(set) {}
+  TCpuFeature(ProcessorIndex processor, FeatureRow row, uint8_t set) : processor_(processor), row_(row), set_(set) {}
   uint8_t BitIndex() const override;
   std::string ShortName() const override;
   std::string Description() const override;
@@ -19,7 +20,7 @@ class TCpuFeature final : public TInterfacedObject<ICpuFeature> {
 
  private:
   ProcessorIndex processor_;
-  uint8_t row_;
+  FeatureRow row_;
   uint8_t set_;
 };
 

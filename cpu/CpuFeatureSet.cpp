@@ -17,8 +17,8 @@ Ref<ICpuBoolean> TCpuFeatureSet::Available() const {
 Ref<ICpuNumber> TCpuFeatureSet::Count() const { return Available()->Value() ? definition_->Count() : CpuNumber(0); }
 
 Ref<ICpuFeature> TCpuFeatureSet::ByBit(uint8_t bitIndex) const {
-  const uint8_t row = definition_->RowAt(bitIndex);
-  if (row == kNoFeature) return UnknownFeature();
+  const FeatureRow row = definition_->RowAt(bitIndex);
+  if (row == kNoFeatureRow) return UnknownFeature();
   return Make<ICpuFeature, TCpuFeature>(processor_, row, set_);
 }
 

@@ -36,19 +36,19 @@ void TFeatureSetDefinition::Build() {
   if (style_ != 0) Place(style_);
   count_ = 0;
   for (const Entry& e : entries_)
-    if (e.row != kNoFeature) ++count_;
+    if (e.row != kNoFeatureRow) ++count_;
 }
 
 void TFeatureSetDefinition::Place(uint8_t style) {
   for (size_t r = 0; r < FeatureDetails.size(); ++r) {
     const TFeatureDetail& row = FeatureDetails[r];
     if (row.Style == style && InFeatureSets(row.Sets, set_))
-      entries_[row.BitIndex] = Entry{static_cast<uint8_t>(r), row.ShortName};
+      entries_[row.BitIndex] = Entry{static_cast<FeatureRow>(r), row.ShortName};
   }
 }
 
-uint8_t TFeatureSetDefinition::RowAt(uint8_t bitIndex) const {
-  return bitIndex < entries_.size() ? entries_[bitIndex].row : kNoFeature;
+FeatureRow TFeatureSetDefinition::RowAt(uint8_t bitIndex) const {
+  return bitIndex < entries_.size() ? entries_[bitIndex].row : kNoFeatureRow;
 }
 
 // A fixed answer wins even when its bit is empty or holds another row.

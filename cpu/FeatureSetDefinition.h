@@ -26,12 +26,12 @@ class TFeatureSetDefinition final : public TInterfacedObject<IFeatureSetDefiniti
   TFeatureSetDefinition(const TProcessorContext& context, uint8_t set);
   uint8_t IndexOfName(std::string_view name) const override;
   Ref<ICpuNumber> Count() const override { return CpuNumber(count_); }
-  // The row defining a bit; kNoFeature when the bit has none or lies beyond 31.
-  uint8_t RowAt(uint8_t bitIndex) const;
+  // The row defining a bit; kNoFeatureRow when the bit has none or lies beyond 31.
+  FeatureRow RowAt(uint8_t bitIndex) const;
 
  private:
   struct Entry {
-    uint8_t row = kNoFeature;
+    FeatureRow row = kNoFeatureRow;
     std::string_view shortName;
   };
   void Build();

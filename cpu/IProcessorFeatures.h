@@ -5,6 +5,7 @@
 
 #include "cpu/ICpuFeature.h"
 #include "cpu/ICpuFeatureSet.h"
+#include "cpu/ICpuNumber.h"
 #include "cpu/KelCpuBase.h"
 
 namespace kelcpu {
@@ -25,6 +26,18 @@ class IProcessorFeatures : public IInterface {
   virtual Ref<ICpuFeatureSet> StructuredEcx() const = 0;
   virtual Ref<ICpuFeatureSet> StructuredEdx() const = 0;
   virtual Ref<ICpuFeatureSet> ExtendedEcx() const = 0;
+  // Whole registers: 0x80000001 EDX, leaf 0xD subleaf 1 EAX, leaf 6 EAX, leaf 7 subleaf 1 EAX and
+  // EDX, 0x80000007 EDX, 0x80000008 EBX and 0x80000021 EAX.
+  virtual Ref<ICpuFeatureSet> ExtendedEdx() const = 0;
+  virtual Ref<ICpuFeatureSet> XsaveEax() const = 0;
+  virtual Ref<ICpuFeatureSet> ThermalPowerEax() const = 0;
+  virtual Ref<ICpuFeatureSet> Structured1Eax() const = 0;
+  virtual Ref<ICpuFeatureSet> Structured1Edx() const = 0;
+  virtual Ref<ICpuFeatureSet> AdvancedPowerEdx() const = 0;
+  virtual Ref<ICpuFeatureSet> ExtendedIdEbx() const = 0;
+  virtual Ref<ICpuFeatureSet> Extended2Eax() const = 0;
+  // The AVX10 version (leaf 0x24 EBX bits 7-0); 0 when leaf 7 subleaf 1 does not announce AVX10.
+  virtual Ref<ICpuNumber> Avx10Version() const = 0;
 };
 
 }  // namespace kelcpu

@@ -24,6 +24,15 @@ class TProcessorFeatures final : public TInterfacedObject<IProcessorFeatures> {
   Ref<ICpuFeatureSet> StructuredEcx() const override { return Set(FeatureSetStructuredEcx); }
   Ref<ICpuFeatureSet> StructuredEdx() const override { return Set(FeatureSetStructuredEdx); }
   Ref<ICpuFeatureSet> ExtendedEcx() const override { return Set(FeatureSetExtendedEcx); }
+  Ref<ICpuFeatureSet> ExtendedEdx() const override { return Set(FeatureSetExtendedEdx); }
+  Ref<ICpuFeatureSet> XsaveEax() const override { return Set(FeatureSetXsaveEax); }
+  Ref<ICpuFeatureSet> ThermalPowerEax() const override { return Set(FeatureSetThermalPowerEax); }
+  Ref<ICpuFeatureSet> Structured1Eax() const override { return Set(FeatureSetStructured1Eax); }
+  Ref<ICpuFeatureSet> Structured1Edx() const override { return Set(FeatureSetStructured1Edx); }
+  Ref<ICpuFeatureSet> AdvancedPowerEdx() const override { return Set(FeatureSetAdvancedPowerEdx); }
+  Ref<ICpuFeatureSet> ExtendedIdEbx() const override { return Set(FeatureSetExtendedIdEbx); }
+  Ref<ICpuFeatureSet> Extended2Eax() const override { return Set(FeatureSetExtended2Eax); }
+  Ref<ICpuNumber> Avx10Version() const override;
 
  private:
   Ref<ICpuFeatureSet> Set(uint8_t set) const { return Make<ICpuFeatureSet, TCpuFeatureSet>(context_, set); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -306,6 +308,186 @@ TEST(FeatureRealProcessors, SerialNumberMmxAndLogicalCount) {
     EXPECT_EQ(f->ByName("3DNOW")->Present()->Value(), c.threeDNow);
     EXPECT_EQ(f->Extended()->Count()->Value(), c.extendedCount);
     EXPECT_EQ(KelCpuInstance().ProcessorCount()->Logical()->Value(), c.logical);
+  }
+}
+
+// The sets of whole registers: each reads its own leaf and subleaf, and AMD's own bits are rows of
+// AMD's style.
+using SetGetter = Ref<ICpuFeatureSet> (IProcessorFeatures::*)() const;
+
+struct WholeRegisterCase {
+  const char* label;
+  SetGetter set;
+  uint32_t leaf, subleaf;
+  char reg;  // 'a', 'b', 'c' or 'd'
+  uint8_t bit;
+  const char* shortName;
+};
+
+// One register holding only `bit`, the other three every bit.
+CpuidRegisters OneBitAmongOnes(char reg, uint8_t bit) {
+  const uint32_t v = 1u << bit;
+  return {reg == 'a' ? v : ~0u, reg == 'b' ? v : ~0u, reg == 'c' ? v : ~0u, reg == 'd' ? v : ~0u};
+}
+
+TEST(WholeRegisterSets, EachSetReadsItsOwnLeafSubleafAndRegister) {
+  const WholeRegisterCase cases[] = {
+      {"leaf 0x80000001 EDX", &IProcessorFeatures::ExtendedEdx, 0x80000001u, 0, 'd', 26, "PDPE1GB"},
+      {"leaf 0xD subleaf 1 EAX", &IProcessorFeatures::XsaveEax, 0xD, 1, 'a', 3, "XSAVES"},
+      {"leaf 6 EAX", &IProcessorFeatures::ThermalPowerEax, 6, 0, 'a', 2, "ARAT"},
+      {"leaf 7 subleaf 1 EAX", &IProcessorFeatures::Structured1Eax, 7, 1, 'a', 4, "AVX_VNNI"},
+      {"leaf 7 subleaf 1 EDX", &IProcessorFeatures::Structured1Edx, 7, 1, 'd', 19, "AVX10"},
+      {"leaf 0x80000007 EDX", &IProcessorFeatures::AdvancedPowerEdx, 0x80000007u, 0, 'd', 8, "NONSTOP_TSC"},
+      {"leaf 0x80000008 EBX", &IProcessorFeatures::ExtendedIdEbx, 0x80000008u, 0, 'b', 9, "WBNOINVD"},
+      {"leaf 0x80000021 EAX", &IProcessorFeatures::Extended2Eax, 0x80000021u, 0, 'a', 8, "AUTOIBRS"},
+      {"leaf 7 EDX: architectural LBRs", &IProcessorFeatures::StructuredEdx, 7, 0, 'd', 19, "ARCH_LBR"},
+      {"leaf 0x80000001 ECX bit 30", &IProcessorFeatures::ExtendedEcx, 0x80000001u, 0, 'c', 30, "ADDRMASKEXT"},
+  };
+  for (const WholeRegisterCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    // Only the set's own register lacks the other bits; subleaf 0 of a subleaf-1 set and the other
+    // registers hold every bit, so reading the wrong one shows.
+    CpuidTable t = Processor(kAmd, 0x00A60F12, 0x80000021u);
+    t[0] = VendorLeaf(0xD, kAmd);
+    if (c.subleaf == 1) t[{c.leaf, 0}] = {1, ~0u, ~0u, ~0u};
+    t[{c.leaf, c.subleaf}] = OneBitAmongOnes(c.reg, c.bit);
+    MachineScope machine({t});
+    Ref<ICpuFeatureSet> set = (*Features().*c.set)();
+    EXPECT_TRUE(set->Available()->Value());
+    Ref<ICpuFeature> f = set->ByBit(c.bit);
+    EXPECT_EQ(f->ShortName(), c.shortName);
+    EXPECT_TRUE(f->Present()->Value());
+    // Any other bit of the set reads as absent.
+    for (uint8_t bit = 0; bit < 32; ++bit) {
+      if (bit == c.bit) continue;
+      EXPECT_FALSE(set->ByBit(bit)->Present()->Value()) << "bit " << int{bit};
+    }
+  }
+}
+
+TEST(WholeRegisterSets, AmdsOwnBitsAreForAmdStyleProcessorsOnly) {
+  const struct {
+    const char* label;
+    std::string_view vendor;
+    SetGetter set;
+    uint8_t bit;
+    const char* shortName;  // "RES": no row on this vendor
+  } cases[] = {
+      {"syscall on intel", kIntel, &IProcessorFeatures::ExtendedEdx, 11, "SYSCALL"},
+      {"nx on intel", kIntel, &IProcessorFeatures::ExtendedEdx, 20, "NX"},
+      {"long mode on intel", kIntel, &IProcessorFeatures::ExtendedEdx, 29, "LM"},
+      {"fxsr_opt on intel", kIntel, &IProcessorFeatures::ExtendedEdx, 25, "RES"},
+      {"fxsr_opt on amd", kAmd, &IProcessorFeatures::ExtendedEdx, 25, "FXSR_OPT"},
+      {"fxsr_opt on hygon", kHygon, &IProcessorFeatures::ExtendedEdx, 25, "FXSR_OPT"},
+      {"mmxext on amd", kAmd, &IProcessorFeatures::ExtendedEdx, 22, "MMXEXT"},
+      {"the fpu mirror on amd", kAmd, &IProcessorFeatures::ExtendedEdx, 0, "FPU"},
+      {"no fpu mirror on intel", kIntel, &IProcessorFeatures::ExtendedEdx, 0, "RES"},
+      {"invariant tsc on intel", kIntel, &IProcessorFeatures::AdvancedPowerEdx, 8, "NONSTOP_TSC"},
+      {"core performance boost on amd", kAmd, &IProcessorFeatures::AdvancedPowerEdx, 9, "CPB"},
+      {"no core performance boost on intel", kIntel, &IProcessorFeatures::AdvancedPowerEdx, 9, "RES"},
+      {"wbnoinvd on intel", kIntel, &IProcessorFeatures::ExtendedIdEbx, 9, "WBNOINVD"},
+      {"clzero on intel", kIntel, &IProcessorFeatures::ExtendedIdEbx, 0, "RES"},
+      {"clzero on amd", kAmd, &IProcessorFeatures::ExtendedIdEbx, 0, "CLZERO"},
+      {"automatic ibrs on intel", kIntel, &IProcessorFeatures::Extended2Eax, 8, "RES"},
+      {"automatic ibrs on amd", kAmd, &IProcessorFeatures::Extended2Eax, 8, "AUTOIBRS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    MachineScope machine({Processor(c.vendor, 0x00A60F12, 0x80000021u)});
+    EXPECT_EQ(((*Features()).*c.set)()->ByBit(c.bit)->ShortName(), c.shortName);
+  }
+}
+
+TEST(WholeRegisterSets, NewNamesFindTheirSetsAndTheOldNamesKeepTheirs) {
+  CpuidTable t = Processor(kIntel, 0x000B0671, 0x80000008u);
+  t[0] = VendorLeaf(7, kIntel);
+  t[{7, 0}] = {1, 0, 0, 1u << 19};
+  t[{7, 1}] = {1u << 4, 0, 0, 0};
+  t[0x80000001u] = {0, 0, 0, 1u << 20 | 1u << 26};
+  MachineScope machine({t});
+  Ref<IProcessorFeatures> f = Features();
+  EXPECT_EQ(f->ByName("avx_vnni")->BitIndex(), 4u);
+  EXPECT_TRUE(f->ByName("avx_vnni")->Present()->Value());
+  EXPECT_TRUE(f->ByName("ARCH_LBR")->Present()->Value());
+  EXPECT_TRUE(f->ByName("pdpe1gb")->Present()->Value());
+  // "NX" is first a row of the old extended set, which has no bit 20 on Intel: by name it stays
+  // unknown there, and the whole register names it.
+  ExpectUnknown(f->ByName("NX"));
+  EXPECT_TRUE(f->ExtendedEdx()->ByName("nx")->Present()->Value());
+}
+
+TEST(WholeRegisterSets, Avx10VersionOnlyWhereLeafSevenAnnouncesIt) {
+  const struct {
+    const char* label;
+    bool avx10;
+    uint32_t maxLeaf, leaf24Ebx, version;
+  } cases[] = {
+      {"AVX10.2 with 512-bit vectors", true, 0x24, 0x00070002, 2},
+      {"AVX10.1", true, 0x24, 0x00070001, 1},
+      {"leaf 0x24 without the AVX10 bit", false, 0x24, 0x00070002, 0},
+      {"the AVX10 bit without leaf 0x24", true, 0x23, 0x00070002, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CpuidTable t = Processor(kIntel, 0x000C06F2);
+    t[0] = VendorLeaf(c.maxLeaf, kIntel);
+    t[{7, 0}] = {1, 0, 0, 0};
+    t[{7, 1}] = {0, 0, 0, c.avx10 ? 1u << 19 : 0u};
+    t[0x24] = {0, c.leaf24Ebx, 0, 0};
+    MachineScope machine({t});
+    EXPECT_EQ(Features()->Avx10Version()->Value(), c.version);
+  }
+}
+
+// The feature of that name in the first set that has it for this processor's vendor ("NX" by name
+// alone searches the old extended set, which has no such bit on Intel).
+Ref<ICpuFeature> InSomeSet(const Ref<IProcessorFeatures>& f, const char* name) {
+  for (SetGetter set :
+       {&IProcessorFeatures::Standard, &IProcessorFeatures::StandardEcx, &IProcessorFeatures::StructuredEbx,
+        &IProcessorFeatures::StructuredEcx, &IProcessorFeatures::StructuredEdx, &IProcessorFeatures::ExtendedEcx,
+        &IProcessorFeatures::ExtendedEdx, &IProcessorFeatures::XsaveEax, &IProcessorFeatures::ThermalPowerEax,
+        &IProcessorFeatures::Structured1Eax, &IProcessorFeatures::Structured1Edx, &IProcessorFeatures::AdvancedPowerEdx,
+        &IProcessorFeatures::ExtendedIdEbx, &IProcessorFeatures::Extended2Eax}) {
+    Ref<ICpuFeature> feature = ((*f).*set)()->ByName(name);
+    if (feature->BitIndex() != 255) return feature;
+  }
+  return f->ByName(name);
+}
+
+std::vector<CpuidTable> DumpAt(const std::string& name) {
+  const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
+  if (!std::ifstream(path)) throw std::runtime_error("missing test data: " + path);
+  return zelvo::platform::ReadCpuidDump(path);
+}
+
+TEST(WholeRegisterSets, RealProcessorsShowWhatTheirManualsSay) {
+  const struct {
+    const char* dump;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {"pending/13th-gen-intel-core-i9-13900k.txt",
+       {"NX",     "PDPE1GB",  "RDTSCP", "LM",     "XSAVEOPT", "XSAVEC",     "XGETBV1", "XSAVES",
+        "DTHERM", "IDA",      "ARAT",   "PLN",    "PTS",      "HWP",        "HWP_EPP", "HFI",
+        "ITD",    "AVX_VNNI", "FSRS",   "HRESET", "ARCH_LBR", "NONSTOP_TSC"},
+       {"AVX512_BF16", "AVX10", "XFD", "LAM", "SYSCALL"}},  // leaf 0x80000001 as 32-bit code sees it
+      {"amd-ryzen-5-3600-6-core-processor.txt",
+       {"SYSCALL",  "NX",     "MMXEXT",     "FXSR_OPT",  "PDPE1GB",     "RDTSCP",    "LM",
+        "XSAVEOPT", "XSAVES", "ARAT",       "HW_PSTATE", "NONSTOP_TSC", "CPB",       "RAPL",
+        "CLZERO",   "IRPERF", "XSAVEERPTR", "RDPRU",     "WBNOINVD",    "AMD_STIBP", "AMD_SSBD"},
+       {"3DNOWEXT", "HWP", "AVX_VNNI", "VIRT_SSBD"}},
+      {"pending/amd-ryzen-9-7950x-16-core-processor.txt",
+       {"AVX512_BF16", "NO_NESTED_DATA_BP", "LFENCE_RDTSC", "NULL_SEL_CLR_BASE", "AUTOIBRS", "CPUID_USER_DIS", "EPSF"},
+       {"AVX_VNNI", "SRSO_NO"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dump);
+    MachineScope machine(DumpAt(c.dump));
+    Ref<IProcessorFeatures> f = Features();
+    for (const char* name : c.present) EXPECT_TRUE(InSomeSet(f, name)->Present()->Value()) << name;
+    for (const char* name : c.absent) {
+      EXPECT_NE(InSomeSet(f, name)->ShortName(), "RES") << name << " has no row";
+      EXPECT_FALSE(InSomeSet(f, name)->Present()->Value()) << name;
+    }
   }
 }
 

@@ -153,7 +153,123 @@ constexpr auto kLinuxNames = std::to_array<std::pair<std::string_view, std::stri
     {"PERFCTR-CORE", "perfctr_core"},
     {"PERFCTR-NB", "perfctr_nb"},
     {"PERFCTR-LLC", "perfctr_llc"},
+    // The whole registers: bits the kernel knows but does not list, or does not know.
+    {"SGX_KEYS", ""},
+    {"SRBDS_CTRL", ""},
+    {"RTM_ALWAYS_ABORT", ""},
+    {"TSX_FORCE_ABORT", ""},
+    {"ADDRMASKEXT", ""},
+    {"XFD", ""},
+    {"ECMD", ""},
+    {"HDC", ""},
+    {"TURBO3", ""},
+    {"HWP_HIGHEST_PERF_CHANGE", ""},
+    {"HWP_PECI", ""},
+    {"HWP_FLEXIBLE", ""},
+    {"HWP_FAST", ""},
+    {"HWP_IGNORE_IDLE", ""},
+    {"ITD", ""},
+    {"SHA512", ""},
+    {"SM3", ""},
+    {"SM4", ""},
+    {"RAO_INT", ""},
+    {"LASS", ""},
+    {"CMPCCXADD", ""},
+    {"ARCH_PERFMON_EXT", ""},
+    {"FZRM", ""},
+    {"FSRS", ""},
+    {"FSRC", ""},
+    {"LKGS", ""},
+    {"WRMSRNS", ""},
+    {"AMX_FP16", ""},
+    {"HRESET", ""},
+    {"AVX_IFMA", ""},
+    {"MSRLIST", ""},
+    {"MOVRS", ""},
+    {"AVX_VNNI_INT8", ""},
+    {"AVX_NE_CONVERT", ""},
+    {"AMX_COMPLEX", ""},
+    {"AVX_VNNI_INT16", ""},
+    {"PREFETCHI", ""},
+    {"USER_MSR", ""},
+    {"CET_SSS", ""},
+    {"AVX10", ""},
+    {"APX_F", ""},
+    {"TS", ""},
+    {"FID", ""},
+    {"VID", ""},
+    {"TPP", ""},
+    {"STC", ""},
+    {"100MHZSTEPS", ""},
+    {"EFFFREQRO", ""},
+    {"CONNECTED_STANDBY", ""},
+    {"FAST_CPPC", ""},
+    {"INVLPGB", ""},
+    {"MCOMMIT", ""},
+    {"AMD_IBPB", ""},
+    {"INT_WBINVD", ""},
+    {"AMD_IBRS", ""},
+    {"AMD_STIBP", ""},
+    {"AMD_IBRS_ALWAYS_ON", ""},
+    {"AMD_STIBP_ALWAYS_ON", ""},
+    {"AMD_IBRS_PREFERRED", ""},
+    {"AMD_IBRS_SAME_MODE", ""},
+    {"NO_EFER_LMSLE", ""},
+    {"INVLPGB_NESTED", ""},
+    {"AMD_SSBD", ""},
+    {"AMD_SSB_NO", ""},
+    {"AMD_PSFD", ""},
+    {"BTC_NO", ""},
+    {"AMD_IBPB_RET", ""},
+    {"NO_NESTED_DATA_BP", ""},
+    {"WRMSR_XX_BASE_NS", ""},
+    {"LFENCE_RDTSC", ""},
+    {"SMM_PG_CFG_LOCK", ""},
+    {"NULL_SEL_CLR_BASE", ""},
+    {"UAI", ""},
+    {"AUTOIBRS", ""},
+    {"NO_SMM_CTL_MSR", ""},
+    {"PREFETCHCTL_MSR", ""},
+    {"CPUID_USER_DIS", ""},
+    {"EPSF", ""},
+    {"SBPB", ""},
+    {"IBPB_BRTYPE", ""},
+    {"SRSO_NO", ""},
+    {"SRSO_USER_KERNEL_NO", ""},
+    {"SRSO_MSR_FIX", ""},
 });
+
+// Flags the kernel may turn off (a feature it does not use or cannot use here) or list from other
+// signs than the bit: only one way is checked.
+enum class OneWay { KernelMayClear, KernelMaySet };
+constexpr auto kOneWayFlags = std::to_array<std::pair<std::string_view, OneWay>>({
+    {"ARCH_LBR", OneWay::KernelMayClear},   // perf turns it off where it cannot save the records
+    {"FRED", OneWay::KernelMayClear},       // listed only when enabled on the command line
+    {"LAM", OneWay::KernelMayClear},        // off in kernels built without address masking
+    {"ACC_POWER", OneWay::KernelMayClear},  // set for some AMD families only
+    {"RAPL", OneWay::KernelMayClear},       // AMD and Hygon only
+    {"AMD_PPIN", OneWay::KernelMayClear},   // off when the firmware keeps the register locked
+    {"ARAT", OneWay::KernelMaySet},         // set on AMD from family 0x12 whatever leaf 6 says
+    {"VIRT_SSBD", OneWay::KernelMaySet},    // also for AMD's older SSBD through LS_CFG
+});
+
+// A bit whose short name is the Linux flag of another bit: the AMD power "TM" (hardware thermal
+// control) is not the "tm" of leaf 1.
+constexpr auto kOtherBitsFlags = std::to_array<std::pair<uint8_t, std::string_view>>({
+    {FeatureSetAdvancedPowerEdx, "TM"},
+});
+
+bool ComparedWithTheKernel(uint8_t set, std::string_view shortName) {
+  for (const auto& [s, name] : kOtherBitsFlags)
+    if (s == set && name == shortName) return false;
+  return true;
+}
+
+const OneWay* OneWayOf(std::string_view shortName) {
+  for (const auto& [name, way] : kOneWayFlags)
+    if (name == shortName) return &way;
+  return nullptr;
+}
 
 std::string LinuxName(std::string_view shortName) {
   for (const auto& [ours, linux] : kLinuxNames)
@@ -181,19 +297,27 @@ TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   if (flags.empty()) GTEST_SKIP() << "the kernel lists no flags in /proc/cpuinfo";
   if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
   ASSERT_EQ(flags.size(), ProcessorsOfSystem());
-  // Leaf 1 EDX and the sets after the first four; sets 2 to 4 hold bits named for other vendors.
-  constexpr std::array<uint8_t, 6> kSets = {FeatureSetStandard,      FeatureSetStandardEcx,   FeatureSetStructuredEbx,
-                                            FeatureSetStructuredEcx, FeatureSetStructuredEdx, FeatureSetExtendedEcx};
+  // Every set but 2 to 4, which hold bits named for other vendors (their registers are whole in
+  // later sets).
   for (uint32_t cpu = 0; cpu < flags.size(); ++cpu) {
     const TProcessorContext context = ProcessorContextOf(static_cast<ProcessorIndex>(cpu));
-    for (const uint8_t set : kSets) {
+    for (uint8_t set = FeatureSetStandard; set <= FeatureSetLast; ++set) {
+      if (set >= FeatureSetStandardExtended && set <= FeatureSetPowerManagement) continue;
       Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(context, set);
       for (uint8_t bit = 0; bit < 32; ++bit) {
         Ref<ICpuFeature> f = features->ByBit(bit);
         const std::string linux = LinuxName(f->ShortName());
-        if (f->BitIndex() == kNoFeature || linux.empty()) continue;
-        SCOPED_TRACE("processor " + std::to_string(cpu) + ": " + f->ShortName() + " (" + linux + ")");
-        EXPECT_EQ(f->Present()->Value(), flags[cpu].count(linux) == 1);
+        if (f->BitIndex() == kNoFeature || linux.empty() || !ComparedWithTheKernel(set, f->ShortName())) continue;
+        SCOPED_TRACE("processor " + std::to_string(cpu) + ", set " + std::to_string(set) + ": " + f->ShortName() +
+                     " (" + linux + ")");
+        const bool ours = f->Present()->Value(), kernels = flags[cpu].count(linux) == 1;
+        const OneWay* oneWay = OneWayOf(f->ShortName());
+        if (!oneWay)
+          EXPECT_EQ(ours, kernels);
+        else if (*oneWay == OneWay::KernelMayClear)
+          EXPECT_TRUE(ours || !kernels) << "the kernel lists it, the processor does not set it";
+        else
+          EXPECT_TRUE(kernels || !ours) << "the processor sets it, the kernel does not list it";
       }
     }
   }

@@ -1,8 +1,10 @@
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
+#include "cpu/tables/FeatureTables.h"
 
 namespace cpuinfo {
 namespace {
@@ -25,8 +27,16 @@ constexpr SetRow kSets[] = {
     {"structuredEcx", "Leaf 7 ECX features", &kelcpu::IProcessorFeatures::StructuredEcx},
     {"structuredEdx", "Leaf 7 EDX features", &kelcpu::IProcessorFeatures::StructuredEdx},
     {"extendedEcx", "Extended ECX features", &kelcpu::IProcessorFeatures::ExtendedEcx},
+    {"extendedEdx", "Extended EDX features", &kelcpu::IProcessorFeatures::ExtendedEdx},
+    {"xsaveEax", "Leaf 0xD.1 EAX features", &kelcpu::IProcessorFeatures::XsaveEax},
+    {"thermalPowerEax", "Leaf 6 EAX features", &kelcpu::IProcessorFeatures::ThermalPowerEax},
+    {"structured1Eax", "Leaf 7.1 EAX features", &kelcpu::IProcessorFeatures::Structured1Eax},
+    {"structured1Edx", "Leaf 7.1 EDX features", &kelcpu::IProcessorFeatures::Structured1Edx},
+    {"advancedPowerEdx", "Leaf 0x80000007 EDX", &kelcpu::IProcessorFeatures::AdvancedPowerEdx},
+    {"extendedIdEbx", "Leaf 0x80000008 EBX", &kelcpu::IProcessorFeatures::ExtendedIdEbx},
+    {"extended2Eax", "Leaf 0x80000021 EAX", &kelcpu::IProcessorFeatures::Extended2Eax},
 };
-static_assert(std::size(kSets) == 9, "kSets has a row too many or too few");
+static_assert(std::size(kSets) == kelcpu::FeatureSetLast, "kSets needs one row per feature set");
 
 struct Bit {
   uint32_t bit;
@@ -39,11 +49,17 @@ struct FeatureSet {
   uint32_t count;
   std::vector<Bit> bits;  // every bit the library knows in the set, in bit order
 };
-using FeatureSets = std::array<FeatureSet, std::size(kSets)>;
+
+struct FeatureSets {
+  std::array<FeatureSet, std::size(kSets)> sets;
+  uint32_t avx10Version;
+};
 
 FeatureSets Read(kelcpu::ProcessorIndex i) {
   auto features = kelcpu::KelCpuInstance().Processor(i)->Features();
-  FeatureSets out;
+  FeatureSets all;
+  auto& out = all.sets;
+  all.avx10Version = features->Avx10Version()->Value();
   for (size_t s = 0; s < out.size(); ++s) {
     auto set = ((*features).*kSets[s].get)();
     out[s].available = set->Available()->Value();
@@ -53,10 +69,11 @@ FeatureSets Read(kelcpu::ProcessorIndex i) {
       if (f->BitIndex() != 255) out[s].bits.push_back({bit, f->ShortName(), f->Description(), f->Present()->Value()});
     }
   }
-  return out;
+  return all;
 }
 
-Json ToJson(const FeatureSets& sets) {
+Json ToJson(const FeatureSets& all) {
+  const auto& sets = all.sets;
   Json j = Json::MakeObject();
   for (size_t s = 0; s < sets.size(); ++s) {
     Json& set = j.Add(kSets[s].key, Json::MakeObject());
@@ -71,11 +88,13 @@ Json ToJson(const FeatureSets& sets) {
       bit.Add("present", b.present);
     }
   }
+  j.Add("avx10Version", all.avx10Version);
   return j;
 }
 
 // The names of the bits present, in lines of at most about 60 characters.
-void ToText(const FeatureSets& sets, TextReport& t) {
+void ToText(const FeatureSets& all, TextReport& t) {
+  const auto& sets = all.sets;
   for (size_t s = 0; s < sets.size(); ++s) {
     if (!sets[s].available) {
       t.Line(kSets[s].label, "none");
@@ -90,6 +109,7 @@ void ToText(const FeatureSets& sets, TextReport& t) {
     if (lines.front().empty()) lines.front() = "(none of the known ones)";
     t.Block(kSets[s].label, lines);
   }
+  if (all.avx10Version != 0) t.Line("AVX10 version", std::to_string(all.avx10Version));
 }
 
 }  // namespace

@@ -91,4 +91,21 @@ TEST(SystemSection, NumbersAreJsonNumbers) {
   EXPECT_NE(report.find("\"Platform\": \""), std::string::npos);
 }
 
+// The display family and model beside the signature, and the AVX10 version, in both forms.
+TEST(SignatureAndFeatureSections, DisplayModelAndAvx10Version) {
+  CpuidTable t;
+  t[0] = VendorLeaf(0x24, "GenuineIntel");
+  t[1] = {0x000B0671, 0, 0, 0};
+  t[{7, 0}] = {1, 0, 0, 0};
+  t[{7, 1}] = {0, 0, 0, 1u << 19};
+  t[0x24] = {0, 0x00070002, 0, 0};
+  const MachineScope machine({t});
+  const std::string json = cpuinfo::MakeReport({.json = true, .speed = false, .load = false});
+  for (const char* field : {"\"displayFamily\": 6", "\"displayModel\": 183", "\"model\": 7", "\"avx10Version\": 2"})
+    EXPECT_NE(json.find(field), std::string::npos) << field;
+  const std::string text = cpuinfo::MakeReport({.json = false, .speed = false, .load = false});
+  for (const char* line : {"Display family, model:", "6 (0x6), 183 (0xB7)", "AVX10 version:"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 }  // namespace

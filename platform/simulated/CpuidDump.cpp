@@ -1,7 +1,9 @@
 #include "platform/simulated/CpuidDump.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <span>
@@ -92,13 +94,17 @@ CpuidDumpError::CpuidDumpError(const std::string& file, size_t line, const std::
       file_(file),
       line_(line) {}
 
-// Through the file system, which refuses a FIFO, a device or a folder at once; the read stops one
-// byte past the largest dump, so no file makes it allocate more.
+// Through the file system, which refuses a FIFO, a device or a folder at once. A file whose size
+// is past the largest dump is refused before any of it is read; the read stops one byte past the
+// largest dump all the same, for a file that grows while it is read.
 CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError && size > kMaxCpuidDumpBytes) throw CpuidDumpError(path, 0, CpuidDumpTooLargeMessage());
   std::string text;
   try {
     Ref<IInputFile> file = FileSystem().OpenForReading(path);
-    if (!file) throw CpuidDumpError(path, 0, "cannot open the file");
+    if (!file) throw CpuidDumpError(path, 0, std::strerror(ENOENT));
     size_t used = 0;
     for (;;) {
       text.resize(std::min(used + 64 * 1024, kMaxCpuidDumpBytes + 1));
@@ -109,9 +115,7 @@ CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
     text.resize(used);
   } catch (const FileSystemError& e) {
     throw CpuidDumpError(path, 0,
-                         e.Kind() == IoFailure::NotRegularFile
-                             ? "not a regular file"
-                             : "cannot read the file: " + std::string(std::strerror(e.Code())));
+                         e.Kind() == IoFailure::NotRegularFile ? "not a regular file" : std::strerror(e.Code()));
   }
   return ParseCpuidDumpContents(text, path);
 }
@@ -119,6 +123,10 @@ CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
 std::vector<CpuidTable> ReadCpuidDump(const std::string& path) { return ReadCpuidDumpContents(path).Processors; }
 
 void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors) {
+  out << FormatCpuidDump(processors);
+}
+
+std::string FormatCpuidDump(const std::vector<CpuidTable>& processors) {
   std::ostringstream s;
   s << std::uppercase << std::hex << std::setfill('0');
   for (size_t i = 0; i < processors.size(); ++i) {
@@ -133,7 +141,7 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
       s << '\n';
     }
   }
-  out << s.str();
+  return s.str();
 }
 
 std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {

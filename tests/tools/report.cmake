@@ -20,7 +20,7 @@ endfunction()
 # This machine.
 run(0 --json --no-speed --no-load)
 # The JSON report puts one member a line; [ \n]* stands for the line breaks and the indent.
-expect_match("${out}" "^\\{[ \n]*\"processorCount\": \\{[ \n]*\"available\": [1-9]" "this machine")
+expect_match("${out}" "^\\{[ \n]*\"schemaVersion\": 1,[ \n]*\"processorCount\": \\{[ \n]*\"available\": [1-9]" "this machine")
 expect_match("${out}" "\"cpuid\": \\{[ \n]*\"standard\": \\{[ \n]*\"available\": true" "this machine")
 
 # Every reference dump names a vendor for every processor.

@@ -46,6 +46,10 @@ constexpr auto kSections = std::to_array<SectionRow>({
 });
 static_assert(kSections.size() == 14, "kSections has a row too many or too few");
 
+// The JSON report's layout (docs/report-schema.json): raised when a member changes meaning or
+// goes away, not when one is added.
+constexpr int kJsonSchemaVersion = 1;
+
 template <class Visit>
 void ForEachSection(Place place, const ReportOptions& o, Visit visit) {
   for (const SectionRow& row : kSections)
@@ -77,6 +81,7 @@ std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
 
   if (o.json) {
     Json root = Json::MakeObject();
+    root.Add("schemaVersion", kJsonSchemaVersion);
     auto machine = [&](const SectionRow& s) {
       Guarded([&] { root.Add(s.key, s.code->json(0)); }, [&](const std::string& e) { root.Add(s.key, ErrorJson(e)); },
               sectionFailed);

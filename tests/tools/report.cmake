@@ -65,7 +65,8 @@ set(usage_cases
   "-d|--dump needs a value"
   "--json=1|--json takes no value"
   "stray|unexpected argument 'stray'"
-  "-- --json|unexpected argument '--json'")
+  "-- --json|unexpected argument '--json'"
+  "--json --openmetrics|--json and --openmetrics: one format at a time")
 foreach(c ${usage_cases})
   string(REPLACE "|" ";" c "${c}")
   list(GET c 0 arguments)

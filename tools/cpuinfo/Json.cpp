@@ -1,59 +1,26 @@
 #include "Json.h"
 
 #include <cstdio>
-#include <string_view>
+
+#include "Utf8.h"
 
 namespace cpuinfo {
 namespace {
 
-// The length of the well-formed UTF-8 sequence at the front of `s`, or 0: no overlong forms, no
-// surrogates, nothing past U+10FFFF.
-size_t Utf8SequenceLength(std::string_view s) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
-
-void Quote(std::string& out, std::string_view s) {
-  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+void Quote(std::string& out, const std::string& s) {
   out += '"';
-  while (!s.empty()) {
-    const auto c = static_cast<unsigned char>(s.front());
-    size_t used = 1;
+  for (char ch : ValidUtf8(s)) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += static_cast<char>(c);
+      out += ch;
     } else if (c < 0x20 || c == 0x7F) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (const size_t length = Utf8SequenceLength(s)) {
-      out += s.substr(0, length);
-      used = length;
     } else {
-      out += kReplacement;
+      out += ch;
     }
-    s.remove_prefix(used);
   }
   out += '"';
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "MetricsReport.h"
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
@@ -76,6 +77,7 @@ Json ErrorJson(const std::string& what) {
 }  // namespace
 
 std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
+  if (o.metrics) return MakeMetricsReport(o, sectionFailed);
   const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
   const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
 

@@ -36,6 +36,7 @@ enum OptionId : int {
   kNoSpeed,
   kNoLoad,
   kSystem,
+  kOpenMetrics,
 };
 
 struct OptionRow {
@@ -52,13 +53,14 @@ constexpr auto kOptions = std::to_array<OptionRow>({
     {"save", kSave, "FILE", "write this machine's raw CPUID dump to FILE and stop"},
     {"direct", kDirect, nullptr, "ask the processors at every query instead of reading each once"},
     {"json", kJson, nullptr, "one JSON object instead of text"},
+    {"openmetrics", kOpenMetrics, nullptr, "metrics in the Prometheus text format instead of text"},
     {"no-speed", kNoSpeed, nullptr, "skip the clock-speed measurement (about 200 ms a processor)"},
     {"no-load", kNoLoad, nullptr, "skip the processor load (two samples 500 ms apart; never with --dump)"},
     {"system", kSystem, nullptr, "add the system-information section"},
     {"help", kHelp, nullptr, "this text"},
     {"version", kVersion, nullptr, "the program's version"},
 });
-static_assert(kOptions.size() == 10, "kOptions has a row too many or too few");
+static_assert(kOptions.size() == 11, "kOptions has a row too many or too few");
 
 const OptionRow* OptionWithId(int id) {
   for (const OptionRow& row : kOptions)
@@ -157,6 +159,9 @@ Arguments Parse(int argc, char** argv) {
       case kJson:
         a.report.json = true;
         break;
+      case kOpenMetrics:
+        a.report.metrics = true;
+        break;
       case kNoSpeed:
         a.report.speed = false;
         break;
@@ -178,6 +183,7 @@ Arguments Parse(int argc, char** argv) {
   }
   if (optind < argc) throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
   if (a.clockMhz && !a.dump) throw UsageError{"--clock goes with --dump"};
+  if (a.report.json && a.report.metrics) throw UsageError{"--json and --openmetrics: one format at a time"};
   if (a.direct && (a.dump || a.save))
     throw UsageError{"--direct reads this machine's processors: not with --dump or --save"};
   return a;

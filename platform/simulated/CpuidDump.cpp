@@ -114,10 +114,21 @@ CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
     }
     text.resize(used);
   } catch (const FileSystemError& e) {
-    throw CpuidDumpError(path, 0,
-                         e.Kind() == IoFailure::NotRegularFile ? "not a regular file" : std::strerror(e.Code()));
+    throw CpuidDumpError(path, 0, FileSystemReason(e));
   }
   return ParseCpuidDumpContents(text, path);
+}
+
+std::string FileSystemReason(const FileSystemError& e) {
+  if (e.Kind() == IoFailure::NotRegularFile) return "not a regular file";
+#if defined(_WIN32)
+  // Its code is a system error number, no errno value: the message ends in the system's text.
+  const std::string what = e.what();
+  const size_t at = what.rfind("': ");
+  return at == std::string::npos ? what : what.substr(at + 3);
+#else
+  return std::strerror(e.Code());
+#endif
 }
 
 std::vector<CpuidTable> ReadCpuidDump(const std::string& path) { return ReadCpuidDumpContents(path).Processors; }

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/simulated/SimulatedCpus.h"
 
 namespace zelvo::platform {
@@ -53,6 +54,9 @@ struct CpuidDumpContents {
 // UTF-16 (little- or big-endian) behind its byte order mark, as Windows editors save it.
 CpuidDumpContents ParseCpuidDumpContents(std::string_view text, const std::string& file);
 CpuidDumpContents ReadCpuidDumpContents(const std::string& path);
+// Why a file operation failed, in the system's words ("not a regular file" for a FIFO, a device
+// or a folder), for a message that names the file itself.
+std::string FileSystemReason(const FileSystemError& error);
 // "the file is larger than N MiB", for every reader that refuses a dump by its size.
 std::string CpuidDumpTooLargeMessage();
 // The processors alone.

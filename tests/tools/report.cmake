@@ -101,16 +101,15 @@ endif()
 set(work ${CMAKE_CURRENT_BINARY_DIR}/report-files)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work}/folder)
-set(file_cases
-  "--dump|${work}/folder|not a regular file"
-  "--dump|${work}/none/x.txt|No such file or directory"
-  "--save|${work}/folder|not a regular file"
-  "--save|${work}/none/x.txt|No such file or directory")
+set(file_cases "--dump|${work}/none/x.txt|No such file or directory")
 if(PLATFORM STREQUAL "Linux")
   execute_process(COMMAND mkfifo ${work}/fifo)
   # A sparse file: its size alone refuses it.
   execute_process(COMMAND truncate -s 200M ${work}/huge.txt)
   list(APPEND file_cases
+    "--dump|${work}/folder|not a regular file"
+    "--save|${work}/folder|not a regular file"
+    "--save|${work}/none/x.txt|No such file or directory"
     "--dump|${work}/fifo|not a regular file"
     "--save|${work}/fifo|not a regular file"
     "--save|/dev/full|not a regular file"

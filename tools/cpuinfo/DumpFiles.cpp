@@ -37,11 +37,6 @@ std::string ReadStandardInput() {
   return text;
 }
 
-std::string Reason(const zelvo::platform::FileSystemError& e) {
-  if (e.Kind() == zelvo::platform::IoFailure::NotRegularFile) return "not a regular file";
-  return std::strerror(e.Code());
-}
-
 }  // namespace
 
 zelvo::platform::CpuidDumpContents ReadDumpFile(const std::string& path) {
@@ -62,7 +57,7 @@ void SaveDumpFile(const std::vector<zelvo::platform::CpuidTable>& processors, co
   try {
     zelvo::platform::FileSystem().ReplaceFile(path, text);
   } catch (const zelvo::platform::FileSystemError& e) {
-    throw std::runtime_error(path + ": " + Reason(e));
+    throw std::runtime_error(path + ": " + zelvo::platform::FileSystemReason(e));
   }
 }
 

@@ -16,9 +16,11 @@
 #include "app/qt/QtSettingsDialog.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
+#include "platform/StandardDescriptors.h"
 #include "sysinfo/GetArchitecture.h"
 
 int main(int argc, char** argv) {
+  zelvo::platform::OpenClosedStandardDescriptors();
   // Answered before Qt starts, so they need no display and never start the monitor.
   if (argc == 2 && std::string_view(argv[1]) == "--version")
     return std::printf("zelvo " ZELVO_VERSION "\n") < 0 ? 1 : 0;

@@ -1,5 +1,5 @@
 // Separators of the locale that LC_ALL, LC_NUMERIC or LANG name, read without touching the
-// process-wide locale.
+// process-wide locale (only this thread's, for the moment of the reading).
 
 #include <langinfo.h>
 #include <locale.h>
@@ -34,10 +34,14 @@ class TLinuxNumberFormat final : public TInterfacedObject<INumberFormat> {
       if (name == c) return;
     locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (!loc) return;  // an unknown locale name: keep the C separators
-    const char* decimal = nl_langinfo_l(RADIXCHAR, loc);
-    const char* thousands = nl_langinfo_l(THOUSEP, loc);
+    // Asked through this thread's locale: a statically linked C library answers nl_langinfo_l
+    // with the C separators whatever the locale, nl_langinfo with the thread's own.
+    const locale_t previous = uselocale(loc);
+    const char* decimal = nl_langinfo(RADIXCHAR);
+    const char* thousands = nl_langinfo(THOUSEP);
     if (decimal && *decimal) s_.Decimal = decimal;
     if (thousands) s_.Thousands = thousands;
+    uselocale(previous);
     freelocale(loc);
   }
   NumberSeparators Separators() override { return s_; }

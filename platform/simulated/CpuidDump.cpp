@@ -1,7 +1,9 @@
 #include "platform/simulated/CpuidDump.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <span>
@@ -92,13 +94,17 @@ CpuidDumpError::CpuidDumpError(const std::string& file, size_t line, const std::
       file_(file),
       line_(line) {}
 
-// Through the file system, which refuses a FIFO, a device or a folder at once; the read stops one
-// byte past the largest dump, so no file makes it allocate more.
+// Through the file system, which refuses a FIFO, a device or a folder at once. A file whose size
+// is past the largest dump is refused before any of it is read; the read stops one byte past the
+// largest dump all the same, for a file that grows while it is read.
 CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError && size > kMaxCpuidDumpBytes) throw CpuidDumpError(path, 0, CpuidDumpTooLargeMessage());
   std::string text;
   try {
     Ref<IInputFile> file = FileSystem().OpenForReading(path);
-    if (!file) throw CpuidDumpError(path, 0, "cannot open the file");
+    if (!file) throw CpuidDumpError(path, 0, std::strerror(ENOENT));
     size_t used = 0;
     for (;;) {
       text.resize(std::min(used + 64 * 1024, kMaxCpuidDumpBytes + 1));
@@ -108,17 +114,30 @@ CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
     }
     text.resize(used);
   } catch (const FileSystemError& e) {
-    throw CpuidDumpError(path, 0,
-                         e.Kind() == IoFailure::NotRegularFile
-                             ? "not a regular file"
-                             : "cannot read the file: " + std::string(std::strerror(e.Code())));
+    throw CpuidDumpError(path, 0, FileSystemReason(e));
   }
   return ParseCpuidDumpContents(text, path);
+}
+
+std::string FileSystemReason(const FileSystemError& e) {
+  if (e.Kind() == IoFailure::NotRegularFile) return "not a regular file";
+#if defined(_WIN32)
+  // Its code is a system error number, no errno value: the message ends in the system's text.
+  const std::string what = e.what();
+  const size_t at = what.rfind("': ");
+  return at == std::string::npos ? what : what.substr(at + 3);
+#else
+  return std::strerror(e.Code());
+#endif
 }
 
 std::vector<CpuidTable> ReadCpuidDump(const std::string& path) { return ReadCpuidDumpContents(path).Processors; }
 
 void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors) {
+  out << FormatCpuidDump(processors);
+}
+
+std::string FormatCpuidDump(const std::vector<CpuidTable>& processors) {
   std::ostringstream s;
   s << std::uppercase << std::hex << std::setfill('0');
   for (size_t i = 0; i < processors.size(); ++i) {
@@ -133,7 +152,7 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
       s << '\n';
     }
   }
-  out << s.str();
+  return s.str();
 }
 
 std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/simulated/SimulatedCpus.h"
 
 namespace zelvo::platform {
@@ -48,9 +49,16 @@ struct CpuidDumpContents {
   size_t FirstSkippedLine = 0;  // the first of them, counted from 1; 0 when none
 };
 
-// Throws CpuidDumpError naming the file (and line) for anything it cannot read.
+// Throws CpuidDumpError naming the file (and line) for anything it cannot read; a file it cannot
+// open or read gets the system's reason. The text may start with a UTF-8 byte order mark, or be
+// UTF-16 (little- or big-endian) behind its byte order mark, as Windows editors save it.
 CpuidDumpContents ParseCpuidDumpContents(std::string_view text, const std::string& file);
 CpuidDumpContents ReadCpuidDumpContents(const std::string& path);
+// Why a file operation failed, in the system's words ("not a regular file" for a FIFO, a device
+// or a folder), for a message that names the file itself.
+std::string FileSystemReason(const FileSystemError& error);
+// "the file is larger than N MiB", for every reader that refuses a dump by its size.
+std::string CpuidDumpTooLargeMessage();
 // The processors alone.
 std::vector<CpuidTable> ParseCpuidDump(std::string_view text, const std::string& file);
 std::vector<CpuidTable> ReadCpuidDump(const std::string& path);
@@ -58,6 +66,7 @@ std::vector<CpuidTable> ReadCpuidDump(const std::string& path);
 // Writes the first format, one "Logical CPU" section a processor; every line of a leaf with
 // subleafs carries its "[SL nn]".
 void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors);
+std::string FormatCpuidDump(const std::vector<CpuidTable>& processors);
 
 // Reads every leaf the processors of a host offer: 0 to the standard maximum, 0x80000000 to the
 // extended maximum, and the 0x80860000 range where present, with the subleafs of the leaves that

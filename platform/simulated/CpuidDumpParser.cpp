@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/simulated/CpuidDump.h"
 
@@ -82,6 +83,54 @@ bool ConsumeProcessorNumber(std::string_view& s) {
   size_t n = 0;
   if (!ConsumeDecimal(s, n)) return false;
   return s.empty() || s.front() == ' ';
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
+void AppendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16 text (after its byte order mark) as UTF-8; an unpaired surrogate or a last odd byte
+// becomes U+FFFD, which no dump line accepts, so the line that holds it is named.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  constexpr uint32_t kReplacement = 0xFFFD;
+  const auto unit = [&](size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? uint32_t{first} << 8 | second : uint32_t{second} << 8 | first;
+  };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const uint32_t u = unit(i);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+      if (const uint32_t low = unit(i + 2); low >= 0xDC00 && low < 0xE000) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    AppendUtf8(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+  }
+  if (i < bytes.size()) AppendUtf8(out, kReplacement);
+  return out;
 }
 
 class Parser {
@@ -307,10 +356,20 @@ class Parser {
 
 }  // namespace
 
+std::string CpuidDumpTooLargeMessage() {
+  return "the file is larger than " + std::to_string(kMaxCpuidDumpBytes >> 20) + " MiB";
+}
+
 CpuidDumpContents ParseCpuidDumpContents(std::string_view text, const std::string& file) {
+  if (text.size() > kMaxCpuidDumpBytes) throw CpuidDumpError(file, 0, CpuidDumpTooLargeMessage());
+  std::string decoded;
+  if (text.starts_with(kUtf8Mark)) {
+    text.remove_prefix(kUtf8Mark.size());
+  } else if (text.starts_with(kUtf16LittleMark) || text.starts_with(kUtf16BigMark)) {
+    decoded = Utf16ToUtf8(text.substr(2), text.starts_with(kUtf16BigMark));
+    text = decoded;
+  }
   if (text.empty()) throw CpuidDumpError(file, 0, "the file is empty");
-  if (text.size() > kMaxCpuidDumpBytes)
-    throw CpuidDumpError(file, 0, "the file is larger than " + std::to_string(kMaxCpuidDumpBytes >> 20) + " MiB");
   Parser parser(file);
   size_t line = 0;
   while (!text.empty()) {

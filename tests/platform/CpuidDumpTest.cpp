@@ -285,7 +285,7 @@ TEST(CpuidDump, MissingFileNamesIt) {
     ReadCpuidDump("/nonexistent/dump.txt");
     FAIL();
   } catch (const CpuidDumpError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/dump.txt: cannot open the file");
+    EXPECT_STREQ(e.what(), "/nonexistent/dump.txt: No such file or directory");
   }
 }
 

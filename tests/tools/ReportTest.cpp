@@ -63,6 +63,18 @@ TEST_F(FailingLoad, TextShowsTheErrorInTheSectionsPlace) {
   EXPECT_NE(report.find("Processor 1"), std::string::npos) << report;
 }
 
+TEST_F(FailingLoad, MetricsLeaveTheLoadOutWithItsError) {
+  bool failed = false;
+  const std::string report = cpuinfo::MakeReport({.speed = false, .load = true, .metrics = true}, &failed);
+  EXPECT_TRUE(failed);
+  EXPECT_NE(report.find("\n# zelvo_cpu_load_percent could not be read: Unable to locate the \\\"Processor\\\" "
+                        "performance object\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("# TYPE zelvo_cpu_load_percent"), std::string::npos) << report;
+  EXPECT_NE(report.find("zelvo_cpu_info{processor=\"1\",vendor=\"GenuineIntel\""), std::string::npos) << report;
+}
+
 TEST_F(FailingLoad, AReportWithoutTheSectionIsWhole) {
   bool failed = false;
   cpuinfo::MakeReport({.json = true, .speed = false, .load = false}, &failed);

@@ -3,32 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "CacheLevelRows.h"
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
 namespace cpuinfo {
 namespace {
 
-using kelcpu::ICpuCacheSource;
-using kelcpu::IProcessorCache;
 using kelcpu::Ref;
-
-struct LevelRow {
-  std::string_view key;
-  std::string_view label;
-  uint32_t level;
-  std::string_view type;
-  Ref<ICpuCacheSource> (*get)(const IProcessorCache&);
-};
-
-constexpr auto kLevelRows = std::to_array<LevelRow>({
-    {"L1d", "L1 data", 1, "data", [](const IProcessorCache& c) { return c.Level1()->Data(); }},
-    {"L1i", "L1 code", 1, "code", [](const IProcessorCache& c) { return c.Level1()->Code(); }},
-    {"L1", "L1 unified", 1, "unified", [](const IProcessorCache& c) { return c.Level1()->Unified(); }},
-    {"L2", "L2", 2, "unified", [](const IProcessorCache& c) { return c.Level2(); }},
-    {"L3", "L3", 3, "unified", [](const IProcessorCache& c) { return c.Level3(); }},
-});
-static_assert(kLevelRows.size() == 5, "kLevelRows has a row too many or too few");
 
 struct Level {
   const LevelRow* row;

@@ -2,21 +2,24 @@
 
 #include <cstdio>
 
+#include "Utf8.h"
+
 namespace cpuinfo {
 namespace {
 
 void Quote(std::string& out, const std::string& s) {
   out += '"';
-  for (unsigned char c : s) {
+  for (char ch : ValidUtf8(s)) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c > 0x7E) {
+      out += ch;
+    } else if (c < 0x20 || c == 0x7F) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
     } else {
-      out += static_cast<char>(c);
+      out += ch;
     }
   }
   out += '"';

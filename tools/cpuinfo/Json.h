@@ -40,8 +40,9 @@ class Json {
   Json& Push(Json value);
 
   // One member or element a line, indented two spaces a level, so that a diff of two reports
-  // names the field that changed; an empty object or array stays on its line. Every byte outside
-  // printable ASCII is written as \u00XX.
+  // names the field that changed; an empty object or array stays on its line. Strings are UTF-8:
+  // well-formed sequences pass as they are, each byte of an ill-formed one becomes U+FFFD, and
+  // control characters are written as \u00XX.
   std::string Dump() const;
 
  private:

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "MetricsReport.h"
 #include "ReportSection.h"
 #include "cpu/KelCpu40.h"
 
@@ -46,6 +47,10 @@ constexpr auto kSections = std::to_array<SectionRow>({
 });
 static_assert(kSections.size() == 14, "kSections has a row too many or too few");
 
+// The JSON report's layout (docs/report-schema.json): raised when a member changes meaning or
+// goes away, not when one is added.
+constexpr int kJsonSchemaVersion = 1;
+
 template <class Visit>
 void ForEachSection(Place place, const ReportOptions& o, Visit visit) {
   for (const SectionRow& row : kSections)
@@ -72,11 +77,13 @@ Json ErrorJson(const std::string& what) {
 }  // namespace
 
 std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
+  if (o.metrics) return MakeMetricsReport(o, sectionFailed);
   const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
   const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
 
   if (o.json) {
     Json root = Json::MakeObject();
+    root.Add("schemaVersion", kJsonSchemaVersion);
     auto machine = [&](const SectionRow& s) {
       Guarded([&] { root.Add(s.key, s.code->json(0)); }, [&](const std::string& e) { root.Add(s.key, ErrorJson(e)); },
               sectionFailed);

@@ -10,10 +10,11 @@ struct ReportOptions {
   bool speed = true;
   bool load = true;
   bool system = false;
-  bool replay = false;  // a dump stands in for this machine's processors
+  bool replay = false;   // a dump stands in for this machine's processors
+  bool metrics = false;  // the Prometheus text format instead of text or JSON
 };
 
-// The whole report, text or indented JSON, ending in a newline. A section that fails is
+// The whole report, text, indented JSON or metrics, ending in a newline. A section that fails is
 // reported in its place (its error as text, or {"error": "..."}), the others all the same, and
 // `sectionFailed` is then set.
 std::string MakeReport(const ReportOptions& options, bool* sectionFailed = nullptr);

@@ -1,4 +1,4 @@
-// Every cache level 1 to 3 the processor reports, with how many logical processors share it.
+// Every cache level 1 to 4 the processor reports, with how many logical processors share it.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -27,8 +27,9 @@ constexpr auto kLevelRows = std::to_array<LevelRow>({
     {"L1", "L1 unified", 1, "unified", [](const IProcessorCache& c) { return c.Level1()->Unified(); }},
     {"L2", "L2", 2, "unified", [](const IProcessorCache& c) { return c.Level2(); }},
     {"L3", "L3", 3, "unified", [](const IProcessorCache& c) { return c.Level3(); }},
+    {"L4", "L4", 4, "unified", [](const IProcessorCache& c) { return c.Level4(); }},
 });
-static_assert(kLevelRows.size() == 5, "kLevelRows has a row too many or too few");
+static_assert(kLevelRows.size() == 6, "kLevelRows has a row too many or too few");
 
 struct Level {
   const LevelRow* row;

@@ -24,7 +24,7 @@ constexpr uint32_t kSocketStride = 512;  // APIC ids a repeated pair of sockets 
 // The first n processors of the template, repeated with APIC ids beyond the template's sockets.
 std::vector<CpuidTable> Machine(uint32_t n) {
   static const std::vector<CpuidTable> server =
-      zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/pending/amd-epyc-9654-96-core-processor-dual.txt");
+      zelvo::platform::ReadCpuidDump(ZELVO_DUMPS_DIR "/amd-epyc-9654-96-core-processor-dual.txt");
   std::vector<CpuidTable> tables;
   for (uint32_t p = 0; p < n; ++p) {
     CpuidTable t = server[p % server.size()];

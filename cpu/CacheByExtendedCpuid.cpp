@@ -1,5 +1,6 @@
 #include "cpu/CacheByExtendedCpuid.h"
 
+#include "cpu/Cpuid.h"
 #include "cpu/ProcessorSignature.h"
 
 namespace kelcpu {
@@ -60,10 +61,12 @@ TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
       const uint8_t vendor = context_.Vendor;
       Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context_);
       const uint32_t family = signature->Family()->Number()->Value();
-      const uint32_t model = signature->Model()->Number()->Value();
       // Only the C3 Samuel 2 and Ezra (family 6, models 7 and 8) misplace their level 2 this way;
-      // the Nehemiah and later use AMD's layout.
-      if (vendor == VendorCentaur && family == 6 && (model == 7 || model == 8))
+      // the Nehemiah and later use AMD's layout. The model is the full one from leaf 1: the CNS
+      // (0x40672) has the same low model digit.
+      const uint32_t leaf1 = CpuidRegistersOf(context_.Processor, 1).Eax;
+      const uint32_t fullModel = ((leaf1 >> 12) & 0xF0) | ((leaf1 >> 4) & 0xF);
+      if (vendor == VendorCentaur && family == 6 && (fullModel == 7 || fullModel == 8))
         return CodedFields(ecx >> 24, (ecx >> 16) & 0xFF, ecx & 0xFF);
       const bool amdFamily6 = vendor == VendorAmd && family == 6;
       return CodedFields(ecx >> 16, amdFamily6 ? 8u : (ecx >> 12) & 0xF, ecx & 0xFF);

@@ -1,6 +1,7 @@
 #include "cpu/CacheLevels.h"
 
 #include "cpu/Cpuid.h"
+#include "cpu/SystemTopology.h"
 
 namespace kelcpu {
 namespace {
@@ -18,7 +19,8 @@ std::optional<TCacheLevel> DecodeCacheLevel(uint32_t eax, uint32_t ebx, uint32_t
   c.Type = type;
   c.Level = static_cast<uint8_t>((eax >> 5) & 0x7);
   c.FullyAssociative = ((eax >> 9) & 1) != 0;
-  c.SharedBy = ((eax >> 14) & 0xFFF) + 1;
+  c.MaxSharingIds = ((eax >> 14) & 0xFFF) + 1;
+  c.SharedBy = c.MaxSharingIds;
   c.Ways = (ebx >> 22) + 1;
   const uint32_t partitions = ((ebx >> 12) & 0x3FF) + 1;
   c.LineSize = (ebx & 0xFFF) + 1;
@@ -35,6 +37,8 @@ std::optional<uint8_t> CacheKindOf(const TCacheLevel& cache) {
       return Level2Cache;
     case 3:
       return Level3Cache;
+    case 4:
+      return Level4Cache;
     default:
       return std::nullopt;
   }
@@ -53,11 +57,13 @@ std::vector<TCacheLevel> CacheLevels(const TProcessorContext& context) {
   std::vector<TCacheLevel> caches;
   const uint32_t leaf = CacheLevelLeaf(context);
   if (leaf == 0) return caches;
+  const TTopologyFields own = TopologyFieldsOf(context);
   for (uint32_t sub = 0; sub < kMaxCacheSubleafs; ++sub) {
     const TCpuidRegisters r = CpuidRegistersOf(context.Processor, leaf, sub);
     const std::optional<TCacheLevel> cache = DecodeCacheLevel(r.Eax, r.Ebx, r.Ecx);
     if (!cache) break;
     caches.push_back(*cache);
+    caches.back().SharedBy = SystemTopology().SharingCount(context.Processor, own, cache->MaxSharingIds);
   }
   return caches;
 }

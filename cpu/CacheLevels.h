@@ -20,20 +20,23 @@ struct TCacheLevel {
   uint32_t Ways = 0;
   bool FullyAssociative = false;
   uint32_t LineSize = 0;
-  uint32_t SharedBy = 0;  // logical processors
+  uint32_t MaxSharingIds = 0;  // the leaf's field plus 1: the most ids the cache's sharing allows
+  uint32_t SharedBy = 0;       // logical processors that share it
   friend bool operator==(const TCacheLevel&, const TCacheLevel&) = default;
 };
 
-// Decodes one subleaf of leaf 4 or 0x8000001D; none for type 0, the end of the list.
+// Decodes one subleaf of leaf 4 or 0x8000001D; none for type 0, the end of the list. SharedBy is
+// the leaf's figure until the processors sharing it are counted.
 std::optional<TCacheLevel> DecodeCacheLevel(uint32_t eax, uint32_t ebx, uint32_t ecx);
 
-// The cache kind a level stands for; none for levels beyond 3.
+// The cache kind a level stands for; none for levels beyond 4.
 std::optional<uint8_t> CacheKindOf(const TCacheLevel& cache);
 
 // The leaf the processor describes its caches in (4 or 0x8000001D), or 0 when it has none.
 uint32_t CacheLevelLeaf(const TProcessorContext& context);
 
-// Every cache of that leaf, in subleaf order; empty when the processor has no such leaf.
+// Every cache of that leaf, in subleaf order, each shared by the processors whose APIC ids agree
+// above its sharing bits; empty when the processor has no such leaf.
 std::vector<TCacheLevel> CacheLevels(const TProcessorContext& context);
 
 // The one cache of a kind among them.

@@ -15,7 +15,7 @@ Ref<ICpuid> DescriptorLeaf(const TProcessorContext& context, uint8_t kind) {
   const ProcessorIndex processor = context.Processor;
   const uint8_t vendor = context.Vendor;
   if (vendor == VendorUnknown) return {};
-  if (vendor == VendorIntel) {
+  if (IsIntelLike(vendor)) {
     const auto runs = static_cast<int32_t>(Cpuid(processor, 2)->Eax()->Value() & 0xFF);
     return Cpuid(processor, 2, runs);
   }

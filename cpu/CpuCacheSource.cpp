@@ -9,6 +9,7 @@ TCacheFields CacheFieldsOf(const TCacheLevel& cache) {
   f.Associativity = cache.FullyAssociative ? uint8_t{AssocFull} : AssociativityOfWays(cache.Ways);
   f.Ways = cache.Ways;
   f.SharedBy = cache.SharedBy;
+  f.MaxSharingIds = cache.MaxSharingIds;
   return f;
 }
 
@@ -30,6 +31,11 @@ Ref<ICpuNumber> TCacheSourceBase::Size() const { return CpuNumber(Fields().Size)
 Ref<ICpuNumber> TCacheSourceBase::SharedBy() const {
   const TCacheFields f = Fields();
   return CpuNumber(f.Size > 0 ? f.SharedBy : 0u);
+}
+
+Ref<ICpuNumber> TCacheSourceBase::MaxSharingIds() const {
+  const TCacheFields f = Fields();
+  return CpuNumber(f.Size > 0 ? f.MaxSharingIds : 0u);
 }
 
 }  // namespace kelcpu

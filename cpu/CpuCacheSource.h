@@ -17,6 +17,7 @@ struct TCacheFields {
   uint8_t Associativity = AssocNone;
   uint32_t Ways = 0;  // for AssocOtherWays
   uint32_t SharedBy = 0;
+  uint32_t MaxSharingIds = 0;
 };
 
 TCacheFields CacheFieldsOf(const TCacheLevel& cache);
@@ -29,6 +30,7 @@ class TCacheSourceBase : public TInterfacedObject<ICpuCacheSource> {
   Ref<ICpuNumber> LineSize() const override;
   Ref<ICpuNumber> Size() const override;
   Ref<ICpuNumber> SharedBy() const override;
+  Ref<ICpuNumber> MaxSharingIds() const override;
 
  protected:
   virtual TCacheFields Fields() const = 0;

@@ -17,8 +17,12 @@ class ICpuCacheSource : public IInterface {
   virtual Ref<ICpuNumber> LineSize() const = 0;
   // In bytes; 0 when the cache is absent.
   virtual Ref<ICpuNumber> Size() const = 0;
-  // How many logical processors share the cache; 0 when the processor does not say.
+  // How many logical processors share the cache, counted from their APIC ids; 0 when the processor
+  // does not say.
   virtual Ref<ICpuNumber> SharedBy() const = 0;
+  // The cache leaf's own sharing field plus 1: the most APIC ids that can share it, not a count; 0
+  // when the processor does not say.
+  virtual Ref<ICpuNumber> MaxSharingIds() const = 0;
 };
 
 }  // namespace kelcpu

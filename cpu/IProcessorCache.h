@@ -1,5 +1,5 @@
 #pragma once
-// A processor's caches: level 1 (code, data, unified), level 2, level 3 and the trace cache.
+// A processor's caches: level 1 (code, data, unified), level 2, level 3, the trace cache and level 4.
 
 #include "cpu/ICpuCacheSource.h"
 #include "cpu/ICpuSegmentedCache.h"
@@ -14,6 +14,8 @@ class IProcessorCache : public IInterface {
   virtual Ref<ICpuCacheSource> Level2() const = 0;
   virtual Ref<ICpuCacheSource> Level3() const = 0;
   virtual Ref<ICpuCacheSource> Trace() const = 0;
+  // Only where the cache leaf lists one (the eDRAM of some Haswell and Broadwell parts).
+  virtual Ref<ICpuCacheSource> Level4() const = 0;
 };
 
 }  // namespace kelcpu

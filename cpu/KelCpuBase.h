@@ -1,6 +1,6 @@
 #pragma once
-// What every part of the library shares: the interface base, references and the byte type of
-// processor indexes.
+// What every part of the library shares: the interface base, references and the type of processor
+// indexes.
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ using zelvo::Make;
 using zelvo::Ref;
 using zelvo::TInterfacedObject;
 
-// Names one logical processor, 0 for the first.
-using ProcessorIndex = uint8_t;
+// Names one logical processor, 0 for the first; wide enough for every processor a system can have.
+using ProcessorIndex = uint32_t;
 
 }  // namespace kelcpu

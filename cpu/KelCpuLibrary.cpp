@@ -1,6 +1,9 @@
 #include "cpu/KelCpuLibrary.h"
 
+#include <optional>
+
 #include "cpu/LibraryState.h"
+#include "cpu/SystemTopology.h"
 #include "text/StringTable.h"
 
 namespace kelcpu {
@@ -10,6 +13,7 @@ struct LibraryState {
   bool initialised = false;
   zelvo::platform::AffinitySetter setter;
   bool multiProcessor = false;
+  std::optional<TSystemTopology> topology;  // read at its first use
 };
 
 LibraryState& State() {
@@ -31,6 +35,7 @@ void KelCpuInitialise() {
 void KelCpuFinalise() {
   State().initialised = false;
   State().setter = nullptr;
+  State().topology.reset();
 }
 
 void KelCpuReload() {
@@ -46,6 +51,17 @@ const zelvo::platform::AffinitySetter& AffinitySetterEntry() {
 bool IsMultiProcessorMachine() {
   KelCpuInitialise();
   return State().multiProcessor;
+}
+
+}  // namespace kelcpu
+
+namespace kelcpu {
+
+const TSystemTopology& SystemTopology() {
+  KelCpuInitialise();
+  LibraryState& s = State();
+  if (!s.topology) s.topology = TSystemTopology::Read();
+  return *s.topology;
 }
 
 }  // namespace kelcpu

@@ -1,6 +1,6 @@
 #pragma once
 // The library's start and end: the affinity setter and whether the machine has more than one
-// processor are looked up once, before the first CPUID.
+// processor are looked up once, before the first CPUID; the processors' places once, when first asked.
 
 namespace kelcpu {
 

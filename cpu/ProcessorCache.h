@@ -36,6 +36,7 @@ class TProcessorCache final : public TInterfacedObject<IProcessorCache> {
   Ref<ICpuCacheSource> Level2() const override { return CacheSource(context_, Level2Cache, extended_); }
   Ref<ICpuCacheSource> Level3() const override { return CacheSource(context_, Level3Cache, extended_); }
   Ref<ICpuCacheSource> Trace() const override { return CacheSource(context_, TraceCache, extended_); }
+  Ref<ICpuCacheSource> Level4() const override { return CacheSource(context_, Level4Cache, extended_); }
 
  private:
   TProcessorContext context_;

@@ -10,11 +10,14 @@ namespace kelcpu {
 struct TProcessorContext {
   ProcessorIndex Processor = 0;
   uint8_t Vendor = VendorUnknown;  // the vendor index: the row of the vendor table
+  // The vendor whose id leaf 0 holds: Centaur for a Zhaoxin design that still says "CentaurHauls",
+  // whose Vendor is Zhaoxin.
+  uint8_t IdVendor = VendorUnknown;
   // The vendor's prefix, company and feature and cache styles.
   const TCpuVendorInfo& VendorRow() const { return VendorInfo(Vendor); }
 };
 
-// Executes leaf 0 once on the processor and finds its vendor.
+// Executes leaf 0 once on the processor and finds its vendor; for "CentaurHauls", leaf 1 too.
 TProcessorContext ProcessorContextOf(ProcessorIndex processor);
 
 }  // namespace kelcpu

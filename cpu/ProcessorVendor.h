@@ -8,11 +8,12 @@
 
 namespace kelcpu {
 
-// Keeps only the vendor index that the context read from leaf 0.
+// Keeps the vendor indexes that the context read from leaf 0 (and leaf 1 for "CentaurHauls").
 class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {
  public:
-  explicit TProcessorVendor(const TProcessorContext& context) : processor_(context.Processor), index_(context.Vendor) {}
-  std::string VendorId() const override { return std::string(VendorInfo(index_).VendorId); }
+  explicit TProcessorVendor(const TProcessorContext& context)
+      : processor_(context.Processor), index_(context.Vendor), idIndex_(context.IdVendor) {}
+  std::string VendorId() const override { return std::string(VendorInfo(idIndex_).VendorId); }
   std::string CompanyName() const override { return std::string(VendorInfo(index_).CompanyName); }
   uint8_t FeatureStyle() const override { return VendorInfo(index_).FeatureStyle; }
   uint8_t CacheStyle() const override { return VendorInfo(index_).CacheStyle; }
@@ -22,6 +23,7 @@ class TProcessorVendor final : public TInterfacedObject<IProcessorVendor> {
   // Kept as the object's identity; every answer comes from the vendor index.
   [[maybe_unused]] ProcessorIndex processor_;
   uint8_t index_;
+  uint8_t idIndex_;  // whose id leaf 0 holds
 };
 
 }  // namespace kelcpu

@@ -14,6 +14,7 @@ enum CacheKind : uint8_t {
   Level2Cache = 3,
   Level3Cache = 4,
   TraceCache = 5,
+  Level4Cache = 6,
 };
 
 struct TAssociativityInfo {

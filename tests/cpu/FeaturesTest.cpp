@@ -240,8 +240,9 @@ TEST(FeatureSets, ASetWhoseLeafIsMissingStillNamesItsBitsButNoneIsPresent) {
 
 // Leaf 1 with the hyper-threading bit (28), the most addressable logical processors in EBX bits
 // 23-16 and the APIC id in bits 31-24.
-CpuidTable Threads(bool htt, uint32_t logical, uint32_t apicId = 0) {
-  return Processor(kIntel, 0x00000F29, 0, htt ? (1u << 28) : 0, 0, apicId << 24 | logical << 16 | 0x0800);
+CpuidTable Threads(bool htt, uint32_t logical, uint32_t apicId = 0, bool apic = true) {
+  const uint32_t edx = (htt ? (1u << 28) : 0) | (apic ? (1u << 9) : 0);
+  return Processor(kIntel, 0x00000F29, 0, edx, 0, apicId << 24 | logical << 16 | 0x0800);
 }
 
 // Leaf 0xB: an SMT level and a core level, with the x2APIC id.
@@ -256,7 +257,7 @@ CpuidTable IntelLeafB(uint32_t threads, uint32_t logical, uint32_t coreShift, ui
 
 // The AMD machine: leaf 1 claims 254 per package, leaf 0x80000008 one core per package.
 CpuidTable AmdOneCore(uint32_t apicId) {
-  CpuidTable t = Processor(kAmd, 0x00B40F40, 0x80000008u, 1u << 28, 0, apicId << 24 | 254u << 16 | 0x0800);
+  CpuidTable t = Processor(kAmd, 0x00B40F40, 0x80000008u, 1u << 28 | 1u << 9, 0, apicId << 24 | 254u << 16 | 0x0800);
   t[0x80000008u] = {0x3030, 0, 0x0000, 0};
   return t;
 }
@@ -270,6 +271,10 @@ TEST(LogicalProcessors, EachPackageCountsOnce) {
       {"one processor without htt", {Threads(false, 2)}, 1, 1},
       {"a Pentium 4 with Hyper-Threading seen as two processors", {Threads(true, 2, 0), Threads(true, 2, 1)}, 2, 1},
       {"two such packages", {Threads(true, 2, 0), Threads(true, 2, 2)}, 4, 2},
+      {"without the APIC flag bits 31-24 are no APIC id",
+       {Threads(true, 2, 0, false), Threads(true, 2, 2, false)},
+       2,
+       1},
       {"htt reporting zero counts the processor itself", {Threads(true, 0)}, 1, 1},
       {"a processor without htt is a package of its own", {Threads(true, 2), Threads(false, 2)}, 3, 2},
       {"two without htt and no APIC ids", {Threads(false, 0), Threads(false, 0)}, 2, 2},

@@ -51,7 +51,7 @@ Ref<ICpuCacheSource> SourceOf(ProcessorIndex i, uint32_t level, std::string_view
     if (type == "Instruction") return cache->Level1()->Code();
     return cache->Level1()->Unified();
   }
-  return level == 2 ? cache->Level2() : cache->Level3();
+  return level == 2 ? cache->Level2() : level == 3 ? cache->Level3() : cache->Level4();
 }
 
 // Some virtual machines (paravirtual ones such as PVM) give the kernel CPUID answers of their own
@@ -79,12 +79,15 @@ class KernelAgreement : public ::testing::Test {
 TEST_F(KernelAgreement, CachesAsTheKernelReportsThem) {
   const std::string first = kCpuDir + "0/cache/index0";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no caches (" << first << ")";
+  // Sharing is counted from the APIC ids, which are only the kernel's where its CPUID is ours.
+  const std::string otherIds = UserCpuidIsNotTheKernels();
+  if (!otherIds.empty()) RecordProperty("sharing", "not compared: " + otherIds);
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
     for (uint32_t index = 0;; ++index) {
       const std::string dir = kCpuDir + std::to_string(cpu) + "/cache/index" + std::to_string(index) + "/";
       if (!std::filesystem::exists(dir)) break;
       const uint32_t level = static_cast<uint32_t>(std::stoul(ReadWord(dir + "level")));
-      if (level > 3) continue;
+      if (level > 4) continue;
       const std::string type = ReadWord(dir + "type");
       SCOPED_TRACE("processor " + std::to_string(cpu) + ", level " + std::to_string(level) + " " + type);
       Ref<ICpuCacheSource> source = SourceOf(static_cast<ProcessorIndex>(cpu), level, type);
@@ -92,6 +95,9 @@ TEST_F(KernelAgreement, CachesAsTheKernelReportsThem) {
       EXPECT_EQ(source->LineSize()->Value(), std::stoul(ReadWord(dir + "coherency_line_size")));
       const std::string ways = ReadWord(dir + "ways_of_associativity");
       EXPECT_EQ(source->Associativity()->AsText(), ways == "0" ? "Full" : ways == "1" ? "Direct" : ways + "-Way");
+      if (otherIds.empty()) {
+        EXPECT_EQ(source->SharedBy()->Value(), zelvo::platform::CountCpuList(ReadWord(dir + "shared_cpu_list")));
+      }
     }
   }
 }
@@ -327,6 +333,12 @@ TEST_F(KernelAgreement, TopologyAsTheKernelReportsIt) {
   const std::string first = kCpuDir + "0/topology/physical_package_id";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no topology (" << first << ")";
   if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
+  // The kernel's cores of each package: the distinct core ids among its processors.
+  std::map<std::string, std::set<std::string>> coresOfPackage;
+  for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
+    const std::string dir = kCpuDir + std::to_string(cpu) + "/topology/";
+    coresOfPackage[ReadWord(dir + "physical_package_id")].insert(ReadWord(dir + "core_id"));
+  }
   std::set<std::string> packages;
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
     SCOPED_TRACE("processor " + std::to_string(cpu));
@@ -335,6 +347,7 @@ TEST_F(KernelAgreement, TopologyAsTheKernelReportsIt) {
     Ref<IProcessorTopology> t = KelCpuInstance().Processor(static_cast<ProcessorIndex>(cpu))->Topology();
     EXPECT_EQ(t->ThreadsPerCore()->Value(), zelvo::platform::CountCpuList(ReadWord(dir + "thread_siblings_list")));
     EXPECT_EQ(t->LogicalPerPackage()->Value(), zelvo::platform::CountCpuList(ReadWord(dir + "core_siblings_list")));
+    EXPECT_EQ(t->CoresPerPackage()->Value(), coresOfPackage[ReadWord(dir + "physical_package_id")].size());
   }
   EXPECT_EQ(KelCpuInstance().ProcessorCount()->Packages()->Value(), packages.size());
   EXPECT_EQ(KelCpuInstance().ProcessorCount()->Logical()->Value(), ProcessorsOfSystem());

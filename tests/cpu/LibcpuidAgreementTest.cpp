@@ -34,19 +34,7 @@ struct Exclusion {
 };
 
 // Why, in few words; tests/data/libcpuid/README.md says more.
-// The library's faults:
-constexpr std::string_view kHybridCores =
-    "hybrid: cores a package are the logical processors divided by the first core's threads (P 2, E 1)";
-constexpr std::string_view kNoLeaf4Ht =
-    "no leaf 4: a Hyper-Threading package shows as that many cores of 1 thread, not 1 core of 2 threads";
-constexpr std::string_view kAddressableAsCount =
-    "the maximum-addressable field (leaf 0xB subleaf 1 EBX, leaf 1 EBX[23:16]) read as a count";
-constexpr std::string_view kZhaoxinOldRules =
-    "a Zhaoxin under CentaurHauls takes the old VIA rules: no leaf 4 or 0xB, no level 3";
-constexpr std::string_view kNoLevel4 = "the library has no level-4 cache (128 MB eDRAM in leaf 4 subleaf 4)";
 // libcpuid's values, or different definitions:
-constexpr std::string_view kPartialHybrid =
-    "the dump lists 4 of 12 processors: libcpuid counts the listed P cores, the package has 10 cores";
 constexpr std::string_view kListedOnly = "libcpuid counts the listed processors; the leaves give the whole package's";
 constexpr std::string_view kLibcpuidCoresOff =
     "libcpuid's cores disagree with the leaves and the APIC ids (Hyper-Threading or 6 cores a socket)";
@@ -66,63 +54,23 @@ constexpr std::string_view kQemuLeaves =
     "QEMU's leaf 2 (2 MB, 8-way) and leaf 4 (4 MB, 16-way) disagree: the library reads leaf 2, libcpuid 4";
 
 inline constexpr Exclusion kExclusions[] = {
-    // Faults of the library that the coming fixes mend: each fix removes its rows.
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i3-1220p", "cores", kHybridCores},    // libcpuid 10, the library 6
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i7-12700h", "cores", kHybridCores},   // libcpuid 14, the library 10
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i7-12800hx", "cores", kHybridCores},  // libcpuid 16, the library 12
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i9-12900h", "cores", kHybridCores},   // libcpuid 14, the library 10
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i9-12900hk", "cores", kHybridCores},  // libcpuid 14, the library 10
-    {"intel/x86-64/golden-cove/12th-gen-intel-core-i9-12900k", "cores", kHybridCores},   // libcpuid 16, the library 12
-    {"intel/x86-64/golden-cove/intel-pentium-gold-8505", "cores", kHybridCores},         // libcpuid 5, the library 3
-    {"intel/x86-64/lion-cove/intel-core-ultra-7-265u", "cores", kHybridCores},           // libcpuid 12, the library 7
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i5-13500", "cores", kHybridCores},    // libcpuid 14, the library 10
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i5-13600k", "cores", kHybridCores},   // libcpuid 14, the library 10
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i7-13700k", "cores", kHybridCores},   // libcpuid 16, the library 12
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i9-13900h", "cores", kHybridCores},   // libcpuid 14, the library 10
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i9-13900kf", "cores", kHybridCores},  // libcpuid 24, the library 16
-    {"intel/x86-64/raptor-cove/13th-gen-intel-coret-i7-1370p", "cores", kHybridCores},   // libcpuid 14, the library 10
-    {"intel/x86-64/raptor-cove/intel-core-i5-14600k", "cores", kHybridCores},            // libcpuid 14, the library 10
-    {"intel/x86-64/raptor-cove/intel-core-i7-14700k", "cores", kHybridCores},            // libcpuid 20, the library 14
-    {"intel/x86-64/raptor-cove/intel-core-i9-14900k", "cores", kHybridCores},            // libcpuid 24, the library 16
-    {"intel/x86-64/redwood-cove/intel-core-ultra-5-125h", "cores", kHybridCores},        // libcpuid 14, the library 9
-    {"intel/x86-64/redwood-cove/intel-core-ultra-7-155h", "cores", kHybridCores},        // libcpuid 16, the library 11
-    {"intel/ia-32/netburst/intel-pentium-4-cpu-2.80ghz", "cores", kNoLeaf4Ht},           // libcpuid 1, the library 2
-    {"intel/ia-32/netburst/intel-xeon-cpu-2.40ghz", "cores", kNoLeaf4Ht},                // libcpuid 1, the library 2
-    {"intel/x86-64/skylake/intel-pentium-gold-g5400-cpu", "logical", kAddressableAsCount},  // libcpuid 4, the library 8
-    {"intel/x86-64/skylake/intel-pentium-gold-g5400-cpu", "cores", kAddressableAsCount},    // libcpuid 2, the library 4
-    {"via/isaiah/via-quadcore-l4700", "logical", kAddressableAsCount},                      // libcpuid 4, the library 8
-    {"via/isaiah/via-quadcore-l4700", "cores", kAddressableAsCount},                        // libcpuid 4, the library 8
-    {"zhaoxin/yongfeng/zhaoxin-kaisheng-kh-40000", "logical", kZhaoxinOldRules},       // libcpuid 16, the library 64
-    {"zhaoxin/yongfeng/zhaoxin-kaisheng-kh-40000", "cores", kZhaoxinOldRules},         // libcpuid 16, the library 64
-    {"zhaoxin/yongfeng/zhaoxin-kaisheng-kh-40000", "l3-assoc", kZhaoxinOldRules},      // libcpuid 16, the library -1
-    {"zhaoxin/yongfeng/zhaoxin-kaisheng-kh-40000", "l3-cache", kZhaoxinOldRules},      // libcpuid 8192, the library 0
-    {"zhaoxin/yongfeng/zhaoxin-kaisheng-kh-40000", "l3-cacheline", kZhaoxinOldRules},  // libcpuid 64, the library -1
-    {"intel/x86-64/haswell/intel-core-i7-4750hq-cpu", "l4-assoc", kNoLevel4},          // libcpuid 16, the library -1
-    {"intel/x86-64/haswell/intel-core-i7-4750hq-cpu", "l4-cache", kNoLevel4},          // libcpuid 131072, the library 0
-    {"intel/x86-64/haswell/intel-core-i7-4750hq-cpu", "l4-cacheline", kNoLevel4},      // libcpuid 64, the library -1
-    {"intel/x86-64/haswell/intel-core-i7-5775c-cpu", "l4-assoc", kNoLevel4},           // libcpuid 16, the library -1
-    {"intel/x86-64/haswell/intel-core-i7-5775c-cpu", "l4-cache", kNoLevel4},           // libcpuid 131072, the library 0
-    {"intel/x86-64/haswell/intel-core-i7-5775c-cpu", "l4-cacheline", kNoLevel4},       // libcpuid 64, the library -1
     // Where libcpuid counts otherwise or reads the dump otherwise, or the two define a field
-    // differently: these stay.
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i7-1365u", "cores", kPartialHybrid},  // libcpuid 2, the library 6
-    {"intel/x86-64/raptor-cove/13th-gen-intel-core-i7-1365u", "logical", kListedOnly},   // libcpuid 4, the library 12
-    {"intel/x86-64/skylake/intel-core-i9-10900k-cpu", "logical", kListedOnly},           // libcpuid 16, the library 20
-    {"intel/x86-atom/airmont/spreadtrum-sc9853i-ia", "logical", kListedOnly},            // libcpuid 1, the library 8
-    {"intel/x86-atom/airmont/spreadtrum-sc9853i-ia", "cores", kListedOnly},              // libcpuid 1, the library 8
-    {"intel/x86-atom/saltwell/intel-atom-cpu-z2460", "logical", kListedOnly},            // libcpuid 1, the library 2
-    {"intel/x86-atom/silvermont/genuine-intel-cpu-4000", "logical", kListedOnly},        // libcpuid 1, the library 4
-    {"intel/x86-atom/silvermont/genuine-intel-cpu-4000", "cores", kListedOnly},          // libcpuid 1, the library 4
-    {"intel/x86-64/core/intel-xeon-cpu-e7450-quad", "cores", kLibcpuidCoresOff},         // libcpuid 8, the library 6
-    {"intel/x86-64/haswell/intel-core-i7-4500u-cpu", "cores", kLibcpuidCoresOff},        // libcpuid 4, the library 2
-    {"intel/x86-64/nehalem/intel-core-cpu-q-820", "cores", kLibcpuidCoresOff},           // libcpuid 8, the library 4
-    {"intel/x86-64/nehalem/intel-core-i5-cpu-650", "cores", kLibcpuidCoresOff},          // libcpuid 4, the library 2
-    {"intel/x86-64/nehalem/intel-core-i7-cpu-q-720", "cores", kLibcpuidCoresOff},        // libcpuid 8, the library 4
-    {"intel/x86-64/nehalem/intel-core-i7-cpu-x-990", "cores", kLibcpuidCoresOff},        // libcpuid 12, the library 6
-    {"intel/x86-64/nehalem/intel-xeon-cpu-x5667", "cores", kLibcpuidCoresOff},           // libcpuid 16, the library 4
-    {"intel/x86-64/sandy-bridge/intel-core-i7-2600-cpu", "cores", kLibcpuidCoresOff},    // libcpuid 8, the library 4
-    {"intel/x86-64/sandy-bridge/intel-core-i7-3770k-cpu", "cores", kLibcpuidCoresOff},   // libcpuid 8, the library 4
-    {"intel/x86-64/sandy-bridge/intel-core-i7-3960x-cpu", "cores", kLibcpuidCoresOff},   // libcpuid 12, the library 6
+    // differently.
+    {"intel/x86-atom/airmont/spreadtrum-sc9853i-ia", "logical", kListedOnly},           // libcpuid 1, the library 8
+    {"intel/x86-atom/airmont/spreadtrum-sc9853i-ia", "cores", kListedOnly},             // libcpuid 1, the library 8
+    {"intel/x86-atom/saltwell/intel-atom-cpu-z2460", "logical", kListedOnly},           // libcpuid 1, the library 2
+    {"intel/x86-atom/silvermont/genuine-intel-cpu-4000", "logical", kListedOnly},       // libcpuid 1, the library 4
+    {"intel/x86-atom/silvermont/genuine-intel-cpu-4000", "cores", kListedOnly},         // libcpuid 1, the library 4
+    {"intel/x86-64/core/intel-xeon-cpu-e7450-quad", "cores", kLibcpuidCoresOff},        // libcpuid 8, the library 6
+    {"intel/x86-64/haswell/intel-core-i7-4500u-cpu", "cores", kLibcpuidCoresOff},       // libcpuid 4, the library 2
+    {"intel/x86-64/nehalem/intel-core-cpu-q-820", "cores", kLibcpuidCoresOff},          // libcpuid 8, the library 4
+    {"intel/x86-64/nehalem/intel-core-i5-cpu-650", "cores", kLibcpuidCoresOff},         // libcpuid 4, the library 2
+    {"intel/x86-64/nehalem/intel-core-i7-cpu-q-720", "cores", kLibcpuidCoresOff},       // libcpuid 8, the library 4
+    {"intel/x86-64/nehalem/intel-core-i7-cpu-x-990", "cores", kLibcpuidCoresOff},       // libcpuid 12, the library 6
+    {"intel/x86-64/nehalem/intel-xeon-cpu-x5667", "cores", kLibcpuidCoresOff},          // libcpuid 16, the library 4
+    {"intel/x86-64/sandy-bridge/intel-core-i7-2600-cpu", "cores", kLibcpuidCoresOff},   // libcpuid 8, the library 4
+    {"intel/x86-64/sandy-bridge/intel-core-i7-3770k-cpu", "cores", kLibcpuidCoresOff},  // libcpuid 8, the library 4
+    {"intel/x86-64/sandy-bridge/intel-core-i7-3960x-cpu", "cores", kLibcpuidCoresOff},  // libcpuid 12, the library 6
     {"intel/x86-64/sandy-bridge/intel-celeron-cpu-g1610", "logical", kLibcpuidNoSubleafs},  // libcpuid 1, the library 2
     {"intel/x86-64/sandy-bridge/intel-celeron-cpu-g1610", "cores", kLibcpuidNoSubleafs},    // libcpuid 1, the library 2
     {"amd/zen3/amd-ryzen-7-5800x3d-8-core-processor", "logical", kTruncatedDump},         // libcpuid 48, the library 16
@@ -207,6 +155,7 @@ constexpr Level kLevels[] = {
     {"l1i", [](const IProcessorCache& c) { return c.Level1()->Code(); }},
     {"l2", [](const IProcessorCache& c) { return c.Level2(); }},
     {"l3", [](const IProcessorCache& c) { return c.Level3(); }},
+    {"l4", [](const IProcessorCache& c) { return c.Level4(); }},
 };
 
 // What the library says, field by field, for the processor that stands for one block. An absent
@@ -229,9 +178,6 @@ std::map<std::string, int64_t> Observed(ProcessorIndex p) {
     o[std::string(l.prefix) + "-assoc"] = present ? Ways(c) : -1;
     o[std::string(l.prefix) + "-cacheline"] = present ? int64_t{c->LineSize()->Value()} : -1;
   }
-  // No level-4 accessor yet: the library shows no level 4 anywhere.
-  o["l4-cache"] = 0;
-  o["l4-assoc"] = o["l4-cacheline"] = -1;
   return o;
 }
 

@@ -170,3 +170,29 @@ TEST(ModernProcessors, ZhaoxinCachesFromLeafFourBesideTheExtendedLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// "CentaurHauls" names VIA's designs and Zhaoxin's alike: the signature tells them apart.
+TEST(ModernProcessors, ZhaoxinDesignsUnderCentaurHaulsTakeTheZhaoxinRow) {
+  const struct {
+    const char* dump;
+    uint8_t vendor;
+    const char* company;
+  } cases[] = {
+      {"zhaoxin-kaixian-kx-7000.txt", VendorZhaoxin, "Shanghai Zhaoxin Semiconductor"},
+      {"zhaoxin-kaisheng-kh-40000-16.txt", VendorZhaoxin, "Shanghai Zhaoxin Semiconductor"},
+      {"via-quadcore-l4700.txt", VendorCentaur, "Via Technologies Inc"},
+      {"via-nehemiah.txt", VendorCentaur, "Via Technologies Inc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dump);
+    MachineScope machine(Dump(c.dump));
+    Ref<IProcessorVendor> v = KelCpuInstance().Processor(0)->Vendor();
+    EXPECT_EQ(v->Index(), c.vendor);
+    EXPECT_EQ(v->CompanyName(), c.company);
+    EXPECT_EQ(v->VendorId(), "CentaurHauls");
+  }
+}
+
+}  // namespace

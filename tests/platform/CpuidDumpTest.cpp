@@ -366,9 +366,8 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
   }
 }
 
-// Today's processors, waiting for the library's fixes before they get golden reports: each reads
-// whole, the 384 processors of the two-socket server included.
-TEST(CpuidDump, EveryPendingDumpReadsWhole) {
+// Today's processors read whole, the 384 processors of the two-socket server included.
+TEST(CpuidDump, EveryDumpOfTodaysProcessorsReadsWhole) {
   const struct {
     const char* name;
     size_t processors;
@@ -387,7 +386,7 @@ TEST(CpuidDump, EveryPendingDumpReadsWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/pending/" + c.name;
+    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + c.name;
     ASSERT_TRUE(std::ifstream(path)) << "missing test data: " << path;
     const CpuidDumpContents dump = ReadCpuidDumpContents(path);
     ASSERT_EQ(dump.Processors.size(), c.processors);

@@ -1,5 +1,5 @@
 #pragma once
-// The cache levels 1 to 3 a report shows, in order: the text and JSON report's cacheLevels and
+// The cache levels 1 to 4 a report shows, in order: the text and JSON report's cacheLevels and
 // the metrics' cache sizes read the same rows.
 
 #include <array>
@@ -24,7 +24,8 @@ inline constexpr auto kLevelRows = std::to_array<LevelRow>({
     {"L1", "L1 unified", 1, "unified", [](const kelcpu::IProcessorCache& c) { return c.Level1()->Unified(); }},
     {"L2", "L2", 2, "unified", [](const kelcpu::IProcessorCache& c) { return c.Level2(); }},
     {"L3", "L3", 3, "unified", [](const kelcpu::IProcessorCache& c) { return c.Level3(); }},
+    {"L4", "L4", 4, "unified", [](const kelcpu::IProcessorCache& c) { return c.Level4(); }},
 });
-static_assert(kLevelRows.size() == 5, "kLevelRows has a row too many or too few");
+static_assert(kLevelRows.size() == 6, "kLevelRows has a row too many or too few");
 
 }  // namespace cpuinfo

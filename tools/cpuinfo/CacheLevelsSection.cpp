@@ -1,4 +1,4 @@
-// Every cache level 1 to 3 the processor reports, with how many logical processors share it.
+// Every cache level 1 to 4 the processor reports, with how many logical processors share it.
 #include <array>
 #include <string_view>
 #include <vector>

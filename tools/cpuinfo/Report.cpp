@@ -79,7 +79,6 @@ Json ErrorJson(const std::string& what) {
 std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
   if (o.metrics) return MakeMetricsReport(o, sectionFailed);
   const uint32_t count = kelcpu::KelCpuInstance().ProcessorCount()->Available()->Value();
-  const uint32_t shown = std::min<uint32_t>(count, 256);  // processor indexes are 8-bit
 
   if (o.json) {
     Json root = Json::MakeObject();
@@ -90,7 +89,7 @@ std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
     };
     ForEachSection(Place::BeforeProcessors, o, machine);
     Json& processors = root.Add("processors", Json::MakeArray());
-    for (uint32_t i = 0; i < shown; ++i) {
+    for (uint32_t i = 0; i < count; ++i) {
       Json& p = processors.Push(Json::MakeObject());
       p.Add("index", i);
       ForEachSection(Place::EachProcessor, o, [&](const SectionRow& s) {
@@ -111,7 +110,7 @@ std::string MakeReport(const ReportOptions& o, bool* sectionFailed) {
   };
   auto machine = [&](const SectionRow& s) { Guarded([&] { s.code->text(0, text); }, failedText(s), sectionFailed); };
   ForEachSection(Place::BeforeProcessors, o, machine);
-  for (uint32_t i = 0; i < shown; ++i) {
+  for (uint32_t i = 0; i < count; ++i) {
     text.Heading("Processor " + std::to_string(i));
     ForEachSection(Place::EachProcessor, o, [&](const SectionRow& s) {
       Guarded([&] { s.code->text(static_cast<kelcpu::ProcessorIndex>(i), text); }, failedText(s), sectionFailed);

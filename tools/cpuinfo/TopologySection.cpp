@@ -5,6 +5,11 @@
 namespace cpuinfo {
 namespace {
 
+// "1 core", "2 cores".
+std::string Counted(const kelcpu::Ref<kelcpu::ICpuNumber>& n, const char* one, const char* many) {
+  return n->AsDecimal() + (n->Value() == 1 ? one : many);
+}
+
 kelcpu::Ref<kelcpu::IProcessorTopology> Read(kelcpu::ProcessorIndex i) {
   return kelcpu::KelCpuInstance().Processor(i)->Topology();
 }
@@ -23,8 +28,8 @@ Json ToJson(const kelcpu::Ref<kelcpu::IProcessorTopology>& t) {
 
 void ToText(const kelcpu::Ref<kelcpu::IProcessorTopology>& t, TextReport& text) {
   std::string value = "package " + t->Package()->AsDecimal() + ", APIC id " + t->ApicId()->AsDecimal() + "; " +
-                      t->CoresPerPackage()->AsDecimal() + " cores a package, " + t->ThreadsPerCore()->AsDecimal() +
-                      " threads a core (" + t->Source() + ")";
+                      Counted(t->CoresPerPackage(), " core", " cores") + " a package, " +
+                      Counted(t->ThreadsPerCore(), " thread", " threads") + " a core (" + t->Source() + ")";
   if (const std::string type = t->CoreType(); !type.empty()) value += "; " + type + " core";
   text.Line("Topology", value);
 }

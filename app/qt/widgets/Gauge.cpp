@@ -1,5 +1,6 @@
 #include "app/qt/widgets/Gauge.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -25,6 +26,7 @@ void TGauge::SetShowText(bool show) {
 void TGauge::SetBorderStyle(TGaugeBorder border) {
   if (border == border_) return;
   border_ = border;
+  textRoom_ = QRect();
   update();
 }
 
@@ -58,13 +60,32 @@ QRegion TGauge::ChangedArea(int from, int to) const {
   const int left = std::min(FillEdge(from), FillEdge(to));
   const int right = std::max(FillEdge(from), FillEdge(to));
   QRegion area(QRect(left, inner.top(), right - left, inner.height()));
-  if (showText_) {
-    // Antialiased glyphs may reach a pixel past their box.
-    const QFontMetrics metrics(font());
-    for (int value : {from, to})
-      area += metrics.boundingRect(inner, Qt::AlignCenter, TextOf(value)).adjusted(-2, -2, 2, 2) & inner;
-  }
+  if (showText_) area += TextRoom();
   return area;
+}
+
+// Where any of the texts can be drawn: measured once for the font, size and border.
+QRect TGauge::TextRoom() const {
+  if (textRoom_.isNull()) {
+    const QRect inner = Inner();
+    const QFontMetrics metrics(font());
+    QRect room;
+    for (int value = MinValue; value <= MaxValue; ++value)
+      room |= metrics.boundingRect(inner, Qt::AlignCenter, TextOf(value));
+    // Antialiased glyphs may reach a pixel past their box.
+    textRoom_ = room.adjusted(-2, -2, 2, 2) & inner;
+  }
+  return textRoom_;
+}
+
+void TGauge::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) textRoom_ = QRect();
+  QWidget::changeEvent(event);
+}
+
+void TGauge::resizeEvent(QResizeEvent* event) {
+  textRoom_ = QRect();
+  QWidget::resizeEvent(event);
 }
 
 void TGauge::paintEvent(QPaintEvent*) {

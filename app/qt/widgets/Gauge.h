@@ -37,9 +37,12 @@ class TGauge : public QWidget, public IGauge {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QRect Inner() const;
+  QRect TextRoom() const;
   int FillEdge(int value) const;
   QString TextOf(int value) const;
 
@@ -48,6 +51,7 @@ class TGauge : public QWidget, public IGauge {
   TGaugeBorder border_ = TGaugeBorder::Single;
   TColor backColor_ = clWhite;
   TColor foreColor_ = clBlack;
+  mutable QRect textRoom_;  // empty until asked; measuring every text at each tick cost more than painting
 };
 
 }  // namespace zelvo

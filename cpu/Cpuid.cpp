@@ -23,8 +23,10 @@ uint32_t MaximumCpuidLeaf(TCpuidRange range) {
 
 bool IsCpuidLeafSupported(uint32_t leaf) { return leaf <= MaximumCpuidLeaf(CpuidRangeOf(leaf)); }
 
+// The pinning lives on the stack: a query is asked for every feature bit and register, and a heap
+// object each time was most of the report's allocations.
 bool IsCpuidLeafAvailable(ProcessorIndex processor, uint32_t leaf) {
-  Ref<ICpuAffinity> pin = PinToProcessor(processor);
+  const TCpuAffinity pin(processor);
   return IsCpuidLeafSupported(leaf);
 }
 
@@ -35,7 +37,7 @@ void ExecuteCpuid(uint32_t leaf, int32_t count, TCpuidRegisters& registers, uint
 
 TCpuid::TCpuid(ProcessorIndex processor, uint32_t leaf, int32_t repeatCount, uint32_t subleaf)
     : processor_(processor), leaf_(leaf), repeatCount_(repeatCount), subleaf_(subleaf) {
-  Ref<ICpuAffinity> pin = PinToProcessor(processor);
+  const TCpuAffinity pin(processor);
   // Pinned already: the range is asked of the same processor without pinning again. A count below
   // 1 executes nothing and leaves zeros.
   if (IsCpuidLeafSupported(leaf)) ExecuteCpuid(leaf, repeatCount, registers_, subleaf);

@@ -260,7 +260,8 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
     // The collection time is kept in whole milliseconds: so is the moment, so that an offline
     // processor idles for exactly the time between two collections.
     const int64_t now = WholeMilliseconds(ClockTime100ns(CLOCK_MONOTONIC));
-    if (valueName != kProcessorValue) return Answer(BuildPerfData({clockToDate_ + now, HostName(), {}}), buffer, size);
+    if (valueName != kProcessorValue)
+      return Answer(BuildPerfData({clockToDate_ + now, HostNameAt(now), {}}), buffer, size);
     // A caller told that its buffer was too small asks again at once with a larger one: it gets
     // the answer it was refused, not another reading of /proc/stat.
     if (!refused_ || now - refusedAt_ > kRefusedKeptFor) {
@@ -268,7 +269,7 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
       if (text.Error != 0) return CodeOf(text.Error);
       if (!ParseProcStat(text.Text, stat_)) return kErrorInvalidData;
       processors_.Update(stat_, now);
-      answer_.Write(HostName(), clockToDate_ + now, processors_);
+      answer_.Write(HostNameAt(now), clockToDate_ + now, processors_);
       refusedAt_ = now;
     }
     const int32_t code = Answer(answer_.Block(), buffer, size);
@@ -287,6 +288,17 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
 
  private:
   static constexpr int64_t kRefusedKeptFor = kHundredNsPerSecond;
+  // The host name is asked of the system (uname) at most this often: it rarely changes, and the
+  // monitor samples several times a second. A failed or empty answer is asked again next time.
+  static constexpr int64_t kHostNameKeptFor = 10 * kHundredNsPerSecond;
+
+  const std::u16string& HostNameAt(int64_t now) {
+    if (hostName_.empty() || now - hostNameAt_ >= kHostNameKeptFor || now < hostNameAt_) {
+      hostName_ = HostName();
+      hostNameAt_ = now;
+    }
+    return hostName_;
+  }
 
   static int32_t Answer(const std::vector<uint8_t>& block, std::span<uint8_t> buffer, uint32_t& size) {
     size = static_cast<uint32_t>(block.size());
@@ -302,6 +314,8 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
   bool refused_ = false;  // the last answer did not fit
   int64_t refusedAt_ = 0;
   int64_t clockToDate_;
+  std::u16string hostName_;
+  int64_t hostNameAt_ = 0;
 };
 
 }  // namespace

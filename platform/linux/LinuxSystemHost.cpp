@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -63,41 +65,65 @@ struct MemInfo {
   std::optional<uint64_t> MemTotal, MemAvailable, MemFree, Buffers, Cached, SwapTotal, SwapFree;
 };
 
-MemInfo ReadMemInfo() {
+// Parses the lines it needs and stops once it has them all (swap comes about a third of the way in).
+MemInfo ParseMemInfo(std::string_view text) {
   MemInfo info;
   const std::array<std::pair<std::string_view, std::optional<uint64_t>*>, 7> fields{{
-      {"MemTotal:", &info.MemTotal},
-      {"MemAvailable:", &info.MemAvailable},
-      {"MemFree:", &info.MemFree},
-      {"Buffers:", &info.Buffers},
-      {"Cached:", &info.Cached},
-      {"SwapTotal:", &info.SwapTotal},
-      {"SwapFree:", &info.SwapFree},
+      {"MemTotal", &info.MemTotal},
+      {"MemAvailable", &info.MemAvailable},
+      {"MemFree", &info.MemFree},
+      {"Buffers", &info.Buffers},
+      {"Cached", &info.Cached},
+      {"SwapTotal", &info.SwapTotal},
+      {"SwapFree", &info.SwapFree},
   }};
-  // The monitor reads this once a tick: one read(2) into the stack, no stream machinery.
-  char buffer[8192];
-  const UniqueFd fd(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return info;
-  size_t size = 0;
-  for (ssize_t n; size < sizeof buffer && (n = ::read(fd.get(), buffer + size, sizeof buffer - size)) > 0;)
-    size += static_cast<size_t>(n);
-  std::string_view text(buffer, size);
-  while (!text.empty()) {
+  size_t found = 0;
+  while (!text.empty() && found < fields.size()) {
     const size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    const std::string_view name = line.substr(0, colon + 1);
+    const std::string_view name = line.substr(0, colon);
     line.remove_prefix(colon + 1);
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     uint64_t kilobytes = 0;
     if (std::from_chars(line.data(), line.data() + line.size(), kilobytes).ec != std::errc()) continue;
     for (const auto& [field, target] : fields)
-      if (name == field) *target = kilobytes;
+      if (name == field && !*target) {
+        *target = kilobytes;
+        ++found;
+      }
   }
   return info;
 }
+
+// /proc/meminfo, kept open: the monitor reads it once a tick, each time with one pread(2) into the
+// stack from the start, which makes the kernel compose the file anew.
+class TMemInfoFile {
+ public:
+  MemInfo Read() {
+    char buffer[8192];
+    const std::lock_guard lock(mutex_);
+    if (!fd_.valid()) fd_.reset(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
+    if (!fd_.valid()) return {};
+    // One call: the kernel composes the whole file (about 1.5 KB) for each, and the figures wanted
+    // are in its first lines, so a file longer than the buffer still gives them.
+    ssize_t n;
+    do n = ::pread(fd_.get(), buffer, sizeof buffer, 0);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+      fd_.reset();  // opened afresh at the next reading
+      return {};
+    }
+    const auto size = static_cast<size_t>(n);
+    return ParseMemInfo(std::string_view(buffer, size));
+  }
+
+ private:
+  std::mutex mutex_;
+  UniqueFd fd_;
+};
 
 bool IsFolder(std::string_view path) {
   struct stat st;
@@ -138,7 +164,7 @@ class TLinuxSystemHost final : public TInterfacedObject<ISystemHost> {
 
   MemoryStatus Memory() override {
     constexpr uint64_t kKilobyte = 1024;
-    MemInfo info = ReadMemInfo();
+    MemInfo info = memInfo_.Read();
     // The kernel's own figures stand in only for lines that /proc/meminfo lacks.
     struct sysinfo kernel {};
     const bool complete = info.MemTotal && info.MemAvailable && info.SwapTotal && info.SwapFree;
@@ -184,6 +210,9 @@ class TLinuxSystemHost final : public TInterfacedObject<ISystemHost> {
     if (!folder.ends_with('/')) folder += '/';
     return folder;
   }
+
+ private:
+  TMemInfoFile memInfo_;
 };
 
 }  // namespace

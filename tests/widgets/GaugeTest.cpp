@@ -56,6 +56,38 @@ TEST(Gauge, RepaintsOnlyWhenTheShownValueChanges) {
   }
 }
 
+// A tick repaints only the changed area: every pixel that differs between the two values, each
+// drawn whole, must lie inside it, or the window would keep stale pixels.
+TEST(Gauge, ChangedAreaHoldsEveryPixelThatDiffers) {
+  const struct {
+    int from, to;
+  } steps[] = {{0, 1}, {37, 81}, {81, 37}, {9, 10}, {99, 100}, {100, 0}, {50, 51}, {0, 100}, {45, 55}};
+  for (TGaugeBorder border : {TGaugeBorder::Single, TGaugeBorder::None})
+    for (bool text : {true, false})
+      for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.from << " to " << s.to << " text " << text << " border "
+                                        << static_cast<int>(border));
+        TGauge g;
+        g.resize(135, 13);
+        g.SetBorderStyle(border);
+        g.SetShowText(text);
+        g.SetProgress(s.from);
+        const QImage before = g.grab().toImage();
+        const QRegion area = g.ChangedArea(s.from, s.to);
+        g.SetProgress(s.to);
+        const QImage after = g.grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        int differing = 0;
+        for (int y = 0; y < before.height(); ++y)
+          for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+              ++differing;
+              EXPECT_TRUE(area.contains(QPoint(x, y))) << "pixel " << x << "," << y << " changed outside";
+            }
+        EXPECT_GT(differing, 0);  // the two values must look different, or nothing was checked
+      }
+}
+
 TEST(Gauge, FillsTheBarInProgressColourAndDrawsTheBorder) {
   TGauge g;
   g.resize(102, 13);

@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal load bar from 0 to 100 with its percentage written across it.
 
+#include <QRegion>
 #include <QWidget>
 
 #include "app/qt/widgets/ColorValue.h"
@@ -30,16 +31,27 @@ class TGauge : public QWidget, public IGauge {
 
   // The text written across the bar, e.g. "57%".
   QString PercentText() const;
+  // Where the bar's pixels can differ between showing `from` and showing `to`: the columns between
+  // the two fill edges and the room of both texts. A tick repaints only that.
+  QRegion ChangedArea(int from, int to) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QRect Inner() const;
+  QRect TextRoom() const;
+  int FillEdge(int value) const;
+  QString TextOf(int value) const;
+
   int progress_ = 0;
   bool showText_ = true;
   TGaugeBorder border_ = TGaugeBorder::Single;
   TColor backColor_ = clWhite;
   TColor foreColor_ = clBlack;
+  mutable QRect textRoom_;  // empty until asked; measuring every text at each tick cost more than painting
 };
 
 }  // namespace zelvo

@@ -21,6 +21,8 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
 }
 
 void TStaticText::SetCaption(const QString& caption) {
+  // Each tick sets every caption; an unchanged one must not lay out, repaint or notify again.
+  if (caption == caption_) return;
   caption_ = caption;
   setText(ShownLines(caption));
 }

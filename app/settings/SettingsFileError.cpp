@@ -22,6 +22,7 @@ constexpr std::array kFailureTexts{
 static_assert(kFailureTexts.size() == 4);
 
 constexpr std::string_view kInvalidIntegerText = "'%s' is not a valid integer value";
+constexpr std::string_view kTooLargeText = "'%s' is larger than %l";
 
 std::string Substitute(std::string_view format, std::string_view placeholder, std::string_view value) {
   std::string text(format);
@@ -36,6 +37,10 @@ SettingsFileError::SettingsFileError(Kind kind, const std::string& text, std::st
 
 SettingsFileError SettingsFileError::InvalidInteger(std::string_view text, const std::string& path, int line) {
   return SettingsFileError(Kind::InvalidInteger, Substitute(kInvalidIntegerText, "%s", text), path, line, 0);
+}
+
+SettingsFileError SettingsFileError::TooLarge(const std::string& path, std::string_view limit) {
+  return SettingsFileError(Kind::TooLarge, Substitute(Substitute(kTooLargeText, "%l", limit), "%s", path), path, 0, 0);
 }
 
 SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemError& error, const std::string& path,

@@ -75,6 +75,12 @@ class TLinuxInputFile final : public TInterfacedObject<IInputFile> {
  public:
   TLinuxInputFile(UniqueFd fd, std::string path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
+  std::optional<uint64_t> Size() override {
+    struct stat st;
+    if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+  }
+
   size_t Read(std::span<char> buffer) override {
     for (;;) {
       ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());

@@ -19,6 +19,7 @@ class TSimulatedInputFile final : public TInterfacedObject<IInputFile> {
     position_ += n;
     return n;
   }
+  std::optional<uint64_t> Size() override { return contents_.size(); }
 
  private:
   std::string contents_;

@@ -2,6 +2,7 @@
 // old file as it was while reporting the user's texts.
 
 #if defined(__linux__)
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -140,6 +143,51 @@ TEST(SettingsWrite, RemovesTheTemporariesOfDeadSaves) {
                                          ".settings.ini." + dead + ".tmp", "settings.ini",
                                          "settings.ini." + dead + ".0.tmp"};
   EXPECT_EQ(names, kept);
+}
+
+// A folder so deep that its file's path just fits, and a name so long that the file's does: the
+// temporary's full path or name would not fit, and the save still creates and replaces the file.
+std::string FolderOfLength(const std::string& base, size_t length) {
+  const int top = ::open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  EXPECT_GE(top, 0);
+  std::string path = base;
+  int at = top;
+  while (path.size() < length) {
+    const std::string name(std::min<size_t>(200, length - path.size() - 1), 'd');
+    EXPECT_EQ(::mkdirat(at, name.c_str(), 0755), 0) << std::strerror(errno);
+    const int next = ::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_GE(next, 0) << std::strerror(errno);
+    ::close(at);
+    at = next;
+    path += "/" + name;
+  }
+  ::close(at);
+  return path;
+}
+
+TEST(SettingsWrite, AFileWhosePathFitsIsSavedHoweverLongTheTemporarysWouldBe) {
+  const struct {
+    const char* what;
+    size_t folderLength;  // 0 for the test folder itself
+    std::string name;
+  } cases[] = {
+      {"folder 4080 characters deep", 4080, "settings.ini"},
+      {"name of 250 characters", 0, std::string(246, 's') + ".ini"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder root;
+    const std::string folder = c.folderLength ? FolderOfLength(root.Path(), c.folderLength) : root.Path();
+    ASSERT_GE(folder.size(), c.folderLength);
+    const std::string path = folder + "/" + c.name;
+    MonitorSettings changed = kDesignTimeSettings;
+    changed.RefreshInterval = 250;
+    for (const MonitorSettings& written : {kDesignTimeSettings, changed}) {  // created, then replaced
+      WriteSettingsFile(path, written);
+      EXPECT_EQ(testing::ReadWholeFile(path), FormatSettingsFile(written));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
+  }
 }
 
 // A file the user may write, in a folder the user may not: written in place, as it always could be.

@@ -30,6 +30,15 @@ std::string Substitute(std::string_view format, std::string_view placeholder, st
   return text;
 }
 
+// The backend's account of the failure ("cannot write '<path>': <reason>"), starting in lower case
+// after the fixed text, and naming the file even when the backend did not.
+std::string Detail(std::string_view what, const std::string& path) {
+  std::string detail(what);
+  if (detail.find(path) == std::string::npos) detail = "'" + path + "': " + detail;
+  if (!detail.empty() && detail[0] >= 'A' && detail[0] <= 'Z') detail[0] = static_cast<char>(detail[0] - 'A' + 'a');
+  return detail;
+}
+
 }  // namespace
 
 SettingsFileError::SettingsFileError(Kind kind, const std::string& text, std::string path, int line, int code)
@@ -48,9 +57,10 @@ SettingsFileError SettingsFileError::FromFileSystem(const platform::FileSystemEr
   const FailureText* found = &kFailureTexts.back();
   for (const FailureText& f : kFailureTexts)
     if (f.Failure == error.Kind()) found = &f;
-  return SettingsFileError(found->Kind,
-                           Substitute(Substitute(found->Text, "%d", std::to_string(error.Code())), "%s", path), path,
-                           line, error.Code());
+  std::string text = Substitute(Substitute(found->Text, "%d", std::to_string(error.Code())), "%s", path);
+  // The fixed text says what kind of failure; what follows names the file and the system's reason.
+  if (found->Kind != Kind::NotRegularFile) text += ": " + Detail(error.what(), path);
+  return SettingsFileError(found->Kind, text, path, line, error.Code());
 }
 
 }  // namespace zelvo::settings

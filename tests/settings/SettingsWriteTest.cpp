@@ -236,7 +236,7 @@ TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
         WriteSettingsFile(path, kDesignTimeSettings);
         ADD_FAILURE() << "the write was not refused";
       } catch (const SettingsFileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.Message(), "File access denied: cannot write '" + path + "': Permission denied");
         EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::AccessDenied);
         EXPECT_EQ(e.Path(), path);
       }
@@ -245,6 +245,36 @@ TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
     EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "settings.ini");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   }
+}
+
+// Each cause of a failed save reads differently, and every text names the file.
+TEST(SettingsWriteFailure, TheTextNamesTheFileAndTheReason) {
+  testing::TempFolder root;
+  const struct {
+    const char* what;
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"missing folder", root.File("gone/settings.ini"),
+       "I/O error 2: cannot write '" + root.File("gone/settings.ini") + "': No such file or directory"},
+      {"a folder where the file should be", root.File("folder"), "'" + root.File("folder") + "' is not a regular file"},
+      {"a link to /dev/full", root.File("full.ini"), "'" + root.File("full.ini") + "' is not a regular file"},
+      {"a name longer than a name may be", root.File(std::string(300, 'n')),
+       "I/O error 36: cannot write '" + root.File(std::string(300, 'n')) + "': File name too long"},
+  };
+  std::filesystem::create_directory(root.File("folder"));
+  std::filesystem::create_symlink("/dev/full", root.File("full.ini"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      WriteSettingsFile(c.path, kDesignTimeSettings);
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const SettingsFileError& e) {
+      EXPECT_EQ(e.Message(), c.text);
+      EXPECT_EQ(e.Path(), c.path);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(root.File("full.ini")));
 }
 
 // The process may write no more than a few bytes a file, so the write fails half-way.
@@ -278,7 +308,7 @@ TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
     WriteSettingsFile(path, changed);
     ADD_FAILURE() << "the write did not fail";
   } catch (const SettingsFileError& e) {
-    EXPECT_STREQ(e.what(), "Disk full");
+    EXPECT_EQ(e.Message(), "Disk full: cannot write '" + path + "': File too large");
     EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::DiskFull);
   }
   EXPECT_EQ(testing::ReadWholeFile(path), kDesignFile);
@@ -286,7 +316,8 @@ TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
 }
 #endif
 
-// How each kind of failure reads to the user, for reads and for writes.
+// How each kind of failure reads to the user, for reads and for writes: the fixed text, then the
+// file and the system's reason.
 struct FailureCase {
   IoFailure kind;
   int code;
@@ -311,7 +342,7 @@ TEST(SettingsFailureTexts, WritesReportTheUsersText) {
       WritePositionFile("/d/position.ini", {3, 4});
       ADD_FAILURE() << c.text;
     } catch (const SettingsFileError& e) {
-      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.Message(), c.text + ": cannot write '/d/position.ini': " + std::strerror(c.code));
       EXPECT_EQ(e.SystemCode(), c.code);
     }
     EXPECT_EQ(simulated->Contents("/d/position.ini"), "1\r\n2\r\n");
@@ -330,7 +361,7 @@ TEST(SettingsFailureTexts, ReadFailureStopsLikeABadLine) {
       ReadSettingsFile("/d/settings.ini", [&](int line, const SettingValue&) { applied.push_back(line); });
       ADD_FAILURE() << c.text;
     } catch (const SettingsFileError& e) {
-      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.Message(), c.text + ": cannot read '/d/settings.ini': " + std::strerror(c.code));
       EXPECT_EQ(e.Line(), 3);
     }
     EXPECT_EQ(applied, (std::vector<int>{1, 2}));

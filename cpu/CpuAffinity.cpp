@@ -1,7 +1,11 @@
 #include "cpu/CpuAffinity.h"
 
+#include <stdexcept>
+
 #include "cpu/LibraryState.h"
 #include "platform/CpuHost.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 
@@ -18,8 +22,18 @@ TCpuAffinity::TCpuAffinity(ProcessorIndex processor) {
   // Already held to that processor alone (by an outer pinning, or from the start): CPUID runs
   // there as it is, and setting the same set, yielding and setting it back would change nothing.
   if (set_ == restored_) return;
+  const auto& setter = AffinitySetterEntry();
+  if (setter) {
+    setter(set_);
+    // A set the system refuses (a cpuset without that processor) leaves the thread where it was:
+    // CPUID would answer for another processor as if for this one.
+    if (const zelvo::platform::CpuSet now = host.Affinity(); now != set_) {
+      if (now != restored_) setter(restored_);
+      throw std::runtime_error(
+          Format(LoadStr(StrId::ProcessorUnavailable), {int64_t{processor}, int64_t{set_.Lowest().value_or(0)}}));
+    }
+  }
   pinned_ = true;
-  if (const auto& setter = AffinitySetterEntry()) setter(set_);
   host.YieldTimeSlice();
 }
 

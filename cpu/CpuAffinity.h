@@ -4,7 +4,8 @@
 
 namespace kelcpu {
 
-// Holding one keeps CPUID on the chosen processor; its release restores the mask it found.
+// Holding one keeps CPUID on the chosen processor; its release restores the mask it found. A
+// processor the system does not let the thread run on raises "Processor N is unavailable".
 class ICpuAffinity : public IInterface {
  public:
   static constexpr Guid IID{0x4b656c4370750003ULL, 0x0000000000000001ULL};

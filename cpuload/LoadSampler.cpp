@@ -147,10 +147,13 @@ double ProcessorLoadFraction(int32_t index) {
   }
   if (s.instanceCount == -1) TakeLoadSample();
   if (index < 0 || index >= s.instanceCount) RaiseLoadError(StrId::LoadIndexOutOfBounds);
-  if (s.currentTime == s.previousTime) return 0;
+  const int64_t elapsed = Delta(s.currentTime, s.previousTime);
+  if (elapsed <= 0) return 0;
   const auto i = static_cast<size_t>(index);
-  return 1.0 - static_cast<double>(Delta(s.current[i], s.previous[i])) /
-                   static_cast<double>(Delta(s.currentTime, s.previousTime));
+  // An idle counter that went backwards did not move (Linux's iowait may decrease), and one that
+  // ran ahead of the clock idled the whole interval: the load stays within 0 and 1.
+  const int64_t idle = std::clamp<int64_t>(Delta(s.current[i], s.previous[i]), 0, elapsed);
+  return 1.0 - static_cast<double>(idle) / static_cast<double>(elapsed);
 }
 
 int32_t LoadInstanceCount() {

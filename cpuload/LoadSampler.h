@@ -25,7 +25,8 @@ class TLoadSamplerModule {
 // Takes a new sample of all processors at once (NT), or reads the current 9x usage.
 void TakeLoadSample();
 
-// The load of processor `index` between the last two samples, 1.0 meaning fully busy; not clamped.
+// The load of processor `index` between the last two samples, from 0.0 (idle) to 1.0 (fully busy):
+// counters that go backwards or run ahead of the clock are clamped into that range.
 // Takes a sample only when none has been taken yet.
 double ProcessorLoadFraction(int32_t index);
 

@@ -1,5 +1,5 @@
 // Any file contents read as "settings.ini": lines are applied in order and a failure is the
-// conversion error, never anything else. The file is handed out in small pieces.
+// conversion error, or the refusal of a file over 64 KiB, never anything else. The file is handed out in small pieces.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     if (expected != settings::kSettingLineCount + 1) std::abort();
   } catch (const settings::SettingsFileError& e) {
-    if (e.ErrorKind() != settings::SettingsFileError::Kind::InvalidInteger || e.Line() != expected) std::abort();
+    // A file over 64 KiB is refused whole, before any line is applied.
+    const bool tooLarge = e.ErrorKind() == settings::SettingsFileError::Kind::TooLarge;
+    if (tooLarge != (size > 64 * 1024)) std::abort();
+    if (tooLarge ? expected != 1
+                 : e.ErrorKind() != settings::SettingsFileError::Kind::InvalidInteger || e.Line() != expected)
+      std::abort();
   }
   return 0;
 }

@@ -3,6 +3,8 @@
 // the old one survives any failed write.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,9 @@ class IInputFile : public IInterface {
   // Fills the front of `buffer`; returns how many bytes it got, 0 at the end of the file.
   // Throws FileSystemError.
   virtual size_t Read(std::span<char> buffer) = 0;
+  // The file's size when it was opened, if the system says; a reader refuses a huge file by it
+  // before reading a byte.
+  virtual std::optional<uint64_t> Size() { return std::nullopt; }
 };
 
 class IFileSystem : public IInterface {

@@ -21,6 +21,7 @@ KELCPU_STRING(WordOn, "On")
 // The affinity entry and its system library
 KELCPU_STRING(AffinityLibrary, "KERNEL32.DLL")
 KELCPU_STRING(AffinityEntry, "SetProcessAffinityMask")
+KELCPU_STRING(ProcessorUnavailable, "Processor %d is unavailable: this program may not run on CPU %d")
 
 // The signature
 KELCPU_STRING(FmtSignature, "x86 Family %d Model %d Stepping %d")

@@ -4,12 +4,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
 #include <stdexcept>
+
+#include "app/ErrorReport.h"
 
 namespace zelvo {
 namespace {
@@ -61,7 +65,13 @@ TEndOfSession::~TEndOfSession() {
 }
 
 void TEndOfSession::Leave() {
+  // No one may be there to answer a box: a failure while leaving goes to the standard error
+  // stream, every box and dialog still open is closed, and every event loop ends, a dialog's too.
+  SetErrorReportBoxes(nullptr);
   if (leave_) leave_();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) dialog->reject();
+  QCoreApplication::exit(0);
 }
 
 }  // namespace zelvo

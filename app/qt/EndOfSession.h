@@ -2,7 +2,8 @@
 // The ways a desktop ends a program besides its own Exit: SIGTERM (logout, `kill`, service
 // managers), SIGINT (Ctrl+C in a terminal), SIGHUP (the terminal went away) and the session
 // manager's end of session. Each is turned into one call of `leave` on the event loop, so the
-// program leaves the way Exit does (saving the window's place).
+// program leaves the way Exit does (saving the window's place); then the open boxes and dialogs
+// are closed and the program ends, whether or not `leave` could save.
 
 #include <QObject>
 #include <functional>

@@ -6,9 +6,14 @@ namespace zelvo::settings {
 
 bool LineReader::Fill() {
   if (atEnd_) return false;
+  // One byte past the budget tells a file of exactly the budget from a larger one.
+  if (read_ > budget_) throw BudgetSpent{};
+  const size_t room = std::min(buffer_.size(), budget_ + 1 - read_);
   start_ = 0;
-  end_ = file_.Read(buffer_);
+  end_ = file_.Read(std::span<char>(buffer_.data(), room));
+  read_ += end_;
   atEnd_ = end_ == 0;
+  if (read_ > budget_) throw BudgetSpent{};
   return !atEnd_;
 }
 

@@ -12,12 +12,14 @@ namespace zelvo::settings {
 
 class SettingsFileError : public std::runtime_error {
  public:
-  enum class Kind { InvalidInteger, AccessDenied, DiskFull, NotRegularFile, IoError };
+  enum class Kind { InvalidInteger, AccessDenied, DiskFull, NotRegularFile, IoError, TooLarge };
 
   // "'<text>' is not a valid integer value".
   static SettingsFileError InvalidInteger(std::string_view text, const std::string& path, int line);
-  // "File access denied", "Disk full", "'<path>' is not a regular file" or "I/O error <number>";
-  // line 0 when not on a line.
+  // "'<path>' is larger than <limit>": refused before any line is read.
+  static SettingsFileError TooLarge(const std::string& path, std::string_view limit);
+  // "File access denied", "Disk full" or "I/O error <number>", each followed by ": " and the
+  // file and the system's reason; or "'<path>' is not a regular file". Line 0 when not on a line.
   static SettingsFileError FromFileSystem(const platform::FileSystemError& error, const std::string& path, int line);
 
   // The whole text; what() stops at a zero character that a line of the file may hold.

@@ -1,5 +1,7 @@
 #include "app/settings/SettingsFiles.h"
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "app/settings/IntegerText.h"
@@ -11,6 +13,14 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Both files hold a few dozen bytes; a file above the limit is refused before a byte is read, so
+// a huge or sparse file costs neither memory nor time.
+constexpr size_t kFileLimit = 64 * 1024;
+constexpr std::string_view kFileLimitText = "64 KiB";
+// The longest line the writers produce is 11 characters ("-2147483648"); a line longer than this
+// is no setting anyone wrote, whatever the line holds.
+constexpr size_t kLongestLine = 1024;
+
 // Reads lines 1 to `count` of the file, handing each line's text to `readLine` before the next
 // line is read. False when there is no file.
 template <class ReadLine>
@@ -19,9 +29,17 @@ bool ReadLines(const std::string& path, int count, ReadLine readLine) {
   try {
     Ref<platform::IInputFile> file = platform::FileSystem().OpenForReading(path);
     if (!file) return false;
-    LineReader lines(*file);
-    for (line = 1; line <= count; ++line) readLine(line, lines.Next());
+    if (std::optional<uint64_t> size = file->Size(); size && *size > kFileLimit)
+      throw SettingsFileError::TooLarge(path, kFileLimitText);
+    LineReader lines(*file, kFileLimit);
+    for (line = 1; line <= count; ++line) {
+      std::string text = lines.Next();
+      if (text.size() > kLongestLine) throw SettingsFileError::InvalidInteger(text, path, line);
+      readLine(line, text);
+    }
     return true;
+  } catch (const LineReader::BudgetSpent&) {
+    throw SettingsFileError::TooLarge(path, kFileLimitText);
   } catch (const platform::FileSystemError& e) {
     throw SettingsFileError::FromFileSystem(e, path, line);
   }

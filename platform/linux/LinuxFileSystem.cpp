@@ -53,33 +53,41 @@ IoFailure FailureOf(int error) {
   throw FileSystemError(IoFailure::NotRegularFile, 0, "'" + path + "' is not a regular file");
 }
 
-// The new file beside the old one: closed, and removed unless it was renamed into place.
+// The new file beside the old one, named relative to its folder: closed, and removed unless it
+// was renamed into place.
 class TemporaryFile {
  public:
-  TemporaryFile(int fd, std::string path) : fd(fd), path_(std::move(path)) {}
+  TemporaryFile(int fd, int folder, std::string name) : fd(fd), folder_(folder), name_(std::move(name)) {}
   ~TemporaryFile() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::string& Path() const { return path_; }
-  void Keep() { path_.clear(); }
+  const std::string& Name() const { return name_; }
+  void Keep() { name_.clear(); }
 
   UniqueFd fd;
 
  private:
-  std::string path_;
+  int folder_;
+  std::string name_;
 };
 
 class TLinuxInputFile final : public TInterfacedObject<IInputFile> {
  public:
   TLinuxInputFile(UniqueFd fd, std::string path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
+  std::optional<uint64_t> Size() override {
+    struct stat st;
+    if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+  }
+
   size_t Read(std::span<char> buffer) override {
     for (;;) {
       ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());
       if (n >= 0) return static_cast<size_t>(n);
-      if (errno != EINTR) ThrowErrno("Cannot read", path_, errno);
+      if (errno != EINTR) ThrowErrno("cannot read", path_, errno);
     }
   }
 
@@ -93,7 +101,7 @@ void WriteAll(int fd, std::string_view data, const std::string& path) {
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno("Cannot write", path, errno);
+      ThrowErrno("cannot write", path, errno);
     }
     data.remove_prefix(static_cast<size_t>(n));
   }
@@ -141,16 +149,21 @@ std::optional<pid_t> TemporaryOwner(std::string_view entry, std::string_view nam
 
 // A save killed half way leaves its temporary behind; the next save of the same file removes the
 // ones whose process is gone. A temporary of a running process may be its save in progress.
-void RemoveDeadTemporaries(const std::string& folder, std::string_view name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
+void RemoveDeadTemporaries(int folder, std::string_view name) {
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (dir == nullptr) {
+    ::close(listing);
+    return;
+  }
   std::vector<std::string> dead;
   while (const dirent* entry = ::readdir(dir)) {
     const std::optional<pid_t> owner = TemporaryOwner(entry->d_name, name);
     if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH) dead.emplace_back(entry->d_name);
   }
   ::closedir(dir);
-  for (const std::string& entry : dead) ::unlink((folder + "/" + entry).c_str());
+  for (const std::string& entry : dead) ::unlinkat(folder, entry.c_str(), 0);
 }
 
 class TLinuxFileSystem final : public TInterfacedObject<IFileSystem> {
@@ -160,68 +173,81 @@ class TLinuxFileSystem final : public TInterfacedObject<IFileSystem> {
     if (file.NotRegular) ThrowNotRegular(path);
     if (!file.Fd.valid()) {
       if (file.Error == ENOENT || file.Error == ENOTDIR) return {};
-      ThrowErrno("Cannot open", path, file.Error);
+      ThrowErrno("cannot read", path, file.Error);
     }
     return Make<IInputFile, TLinuxInputFile>(std::move(file.Fd), path);
   }
 
   void ReplaceFile(const std::string& path, std::string_view contents) override {
     const std::string target = ResolvedTarget(path);
-    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    // Everything below is named relative to the folder, so a file whose own path is valid is
+    // saved however long the temporary's full path would be.
+    const UniqueFd folder(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) ThrowErrno("cannot write", path, errno);
 
     // A file the user may not write stays refused, as it would be when written in place.
     struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::fstatat(folder.get(), name.c_str(), &old, 0) == 0;
     if (exists && !S_ISREG(old.st_mode)) ThrowNotRegular(path);
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) ThrowErrno("Cannot write", path, errno);
+    if (exists && ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
+      ThrowErrno("cannot write", path, errno);
 
-    RemoveDeadTemporaries(folder, NameOf(target));
-    std::optional<TemporaryFile> created = CreateTemporary(target);
+    RemoveDeadTemporaries(folder.get(), name);
+    int refusal = 0;
+    std::optional<TemporaryFile> created = CreateTemporary(folder.get(), name, path, refusal);
     if (!created) {
-      // A folder the user may not write, holding a file the user may: the file is written in
-      // place, as it always could be, without the safety of a temporary.
-      if (!exists) ThrowErrno("Cannot create a file in", folder, EACCES);
-      WriteInPlace(target, path, contents);
+      // A folder the user may not write, holding a file the user may, or a name too long for a
+      // temporary beside it: the file is written in place, as it always could be, without the
+      // safety of a temporary.
+      if (!exists && refusal != ENAMETOOLONG) ThrowErrno("cannot create", path, refusal);
+      WriteInPlace(folder.get(), name, path, contents, !exists);
       return;
     }
     TemporaryFile& temporary = *created;
     if (exists) ::fchmod(temporary.fd.get(), old.st_mode & 07777);  // best effort: keeps the mode
     WriteAll(temporary.fd.get(), contents, path);
-    if (::fsync(temporary.fd.get()) != 0) ThrowErrno("Cannot write", path, errno);
-    if (temporary.fd.Close() != 0) ThrowErrno("Cannot write", path, errno);
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", path, errno);
+    if (::fsync(temporary.fd.get()) != 0) ThrowErrno("cannot write", path, errno);
+    if (temporary.fd.Close() != 0) ThrowErrno("cannot write", path, errno);
+    if (::renameat(folder.get(), temporary.Name().c_str(), folder.get(), name.c_str()) != 0)
+      ThrowErrno("cannot replace", path, errno);
     temporary.Keep();
-    SyncFolder(folder);
+    SyncFolder(folder.get());
   }
 
  private:
-  // Creates "<folder>/.<name>.<pid>.<n>.tmp"; empty when the folder refuses new files.
-  std::optional<TemporaryFile> CreateTemporary(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string name = NameOf(target);
+  // Creates ".<name>.<pid>.<n>.tmp" in the folder; empty, with the system's error in `refusal`,
+  // when the folder refuses new files or the temporary's name would be longer than a name may be.
+  std::optional<TemporaryFile> CreateTemporary(int folder, const std::string& name, const std::string& path,
+                                               int& refusal) {
     for (int attempt = 0;; ++attempt) {
-      std::string candidate = (folder == "/" ? "" : folder) + "/." + name + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(counter_.fetch_add(1)) + ".tmp";
-      int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd >= 0) return std::optional<TemporaryFile>(std::in_place, fd, std::move(candidate));
-      if (errno == EACCES || errno == EPERM) return std::nullopt;
-      if (errno != EEXIST || attempt == 100) ThrowErrno("Cannot create a file in", folder, errno);
+      std::string candidate =
+          "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter_.fetch_add(1)) + ".tmp";
+      int fd = ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) return std::optional<TemporaryFile>(std::in_place, fd, folder, std::move(candidate));
+      if (errno == EACCES || errno == EPERM || errno == ENAMETOOLONG) {
+        refusal = errno;
+        return std::nullopt;
+      }
+      if (errno != EEXIST || attempt == 100) ThrowErrno("cannot create a file beside", path, errno);
     }
   }
 
   // Overwrites from the start and cuts the rest off, so that a write that fails half way leaves
   // the old file's tail rather than nothing.
-  static void WriteInPlace(const std::string& target, const std::string& path, std::string_view contents) {
-    UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd.valid()) ThrowErrno("Cannot write", path, errno);
+  static void WriteInPlace(int folder, const std::string& name, const std::string& path, std::string_view contents,
+                           bool create) {
+    UniqueFd fd(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT | O_EXCL : 0), 0666));
+    if (!fd.valid()) ThrowErrno("cannot write", path, errno);
     WriteAll(fd.get(), contents, path);
-    if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0) ThrowErrno("Cannot write", path, errno);
-    if (::fsync(fd.get()) != 0) ThrowErrno("Cannot write", path, errno);
-    if (fd.Close() != 0) ThrowErrno("Cannot write", path, errno);
+    if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0) ThrowErrno("cannot write", path, errno);
+    if (::fsync(fd.get()) != 0) ThrowErrno("cannot write", path, errno);
+    if (fd.Close() != 0) ThrowErrno("cannot write", path, errno);
   }
 
-  static void SyncFolder(const std::string& folder) {
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  static void SyncFolder(int folder) {
+    UniqueFd dir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) ::fsync(dir.get());  // the rename is done; a lost sync is not a failure
   }
 

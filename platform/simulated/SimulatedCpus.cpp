@@ -18,6 +18,7 @@ TSimulatedCpus::TSimulatedCpus(std::vector<CpuidTable> processors, bool hasAffin
   indexOf_.assign(size_t{*std::max_element(online_.begin(), online_.end())} + 1, kOffline);
   for (uint32_t i = static_cast<uint32_t>(online_.size()); i-- > 0;) indexOf_[online_[i]] = i;  // the first wins
   affinity_ = std::move(layout.StartAffinity);
+  allowed_ = std::move(layout.Allowed);
   if (affinity_.Empty())
     for (uint32_t cpu : online_) affinity_.Add(cpu);
   current_ = LowestOnline(affinity_).value_or(0);
@@ -50,9 +51,14 @@ AffinitySetter TSimulatedCpus::LookupAffinitySetter(std::string_view, std::strin
   return [this](const CpuSet& set) {
     ++setterCalls_;
     if (recordHistory_) affinityHistory_.push_back(set);
-    // As the kernel does, a set without an online processor is refused and changes nothing.
-    if (const std::optional<uint32_t> index = LowestOnline(set)) {
-      affinity_ = set;
+    // As the kernel does, the set is cut to the cpuset, and a set without an online processor
+    // left is refused and changes nothing.
+    CpuSet cut = allowed_.Empty() ? set : CpuSet();
+    if (!allowed_.Empty())
+      for (uint32_t cpu = 0; cpu < set.Capacity(); ++cpu)
+        if (set.Has(cpu) && allowed_.Has(cpu)) cut.Add(cpu);
+    if (const std::optional<uint32_t> index = LowestOnline(cut)) {
+      affinity_ = cut;
       current_ = *index;
     }
   };

@@ -26,11 +26,13 @@ struct CpuidLeaf {
 // One processor's CPUID answers by leaf and subleaf; what is not listed reads as four zeros.
 using CpuidTable = std::map<CpuidLeaf, CpuidRegisters>;
 
-// Where the processors sit: their numbers (the i-th table is processor Online[i]; empty: 0..N-1)
-// and the thread's affinity at the start (empty: every online processor).
+// Where the processors sit: their numbers (the i-th table is processor Online[i]; empty: 0..N-1),
+// the thread's affinity at the start (empty: every online processor) and the processors a cpuset
+// lets it run on at all (empty: every one).
 struct CpuLayout {
   std::vector<uint32_t> Online;
   CpuSet StartAffinity;
+  CpuSet Allowed = {};
 };
 
 class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
@@ -65,6 +67,7 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
   std::vector<uint32_t> online_;
   std::vector<uint32_t> indexOf_;  // by processor number: its table index, or kOffline
   CpuSet affinity_;
+  CpuSet allowed_;
   uint32_t current_ = 0;
   uint32_t setterCalls_ = 0;
   uint32_t yields_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "cpu/Cpuid.h"
 #include "cpu/KelCpu40.h"
@@ -113,6 +114,24 @@ TEST(Affinity, IndexesCountOnlineProcessorsOnly) {
   EXPECT_EQ(history[0], CpuSet::Of(2));
   EXPECT_EQ(history[1], online);
   EXPECT_EQ(machine.Cpus().Affinity(), online);
+}
+
+// A cpuset that lets the program run on CPU 1 only: processor 0 is unavailable, said so by every
+// query, never answered by CPU 1 in its place; the thread stays where it was.
+TEST(Affinity, AProcessorTheCpusetForbidsIsUnavailable) {
+  MachineScope machine(Machine(2), true, CpuLayout{{}, CpuSet::Of(1), CpuSet::Of(1)});
+  for (const Query& q : kQueries) {
+    SCOPED_TRACE(q.what);
+    try {
+      q.run(0);
+      ADD_FAILURE() << "processor 0 was read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Processor 0 is unavailable: this program may not run on CPU 0");
+    }
+    EXPECT_EQ(machine.Cpus().Affinity(), CpuSet::Of(1));
+    EXPECT_NO_THROW(q.run(1));
+  }
+  EXPECT_EQ(Cpuid(1, 1)->Ebx()->Value(), 1u);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ struct IntervalCase {
 TEST(NtSampler, LoadOverOneInterval) {
   const IntervalCase cases[] = {
       {"idle the whole interval", 5 * kSecond, 6 * kSecond, kSecond, 0},
-      {"counter moved 1% more than the clock", 5 * kSecond, 5 * kSecond + kSecond * 101 / 100, kSecond, -1},
+      {"counter moved 1% more than the clock", 5 * kSecond, 5 * kSecond + kSecond * 101 / 100, kSecond, 0},
+      {"counter moved far more than the clock", 5 * kSecond, 50 * kSecond, kSecond, 0},
+      {"counter went backwards", 5 * kSecond, 4 * kSecond, kSecond, 100},
       {"fully busy", 5 * kSecond, 5 * kSecond, kSecond, 100},
       {"half busy", 0, kSecond, 2 * kSecond, 50},
       {"0.999 truncates to 99", 0, kSecond / 1000, kSecond, 99},
@@ -42,12 +44,12 @@ TEST(NtSampler, LoadOverOneInterval) {
   }
 }
 
-TEST(NtSampler, NegativeLoadReachesTheNumberAsTwosComplement) {
+TEST(NtSampler, AnIdleCounterAheadOfTheClockReadsIdleNotNegative) {
   LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond * 102 / 100}));
   TakeLoadSample();
-  EXPECT_EQ(KelCpuInstance().Processor(0)->Usage()->LoadPercent()->Value(), 0xFFFFFFFEu);
+  EXPECT_EQ(KelCpuInstance().Processor(0)->Usage()->LoadPercent()->Value(), 0u);
 }
 
 TEST(NtSampler, FirstLoadComparesAgainstZeroAndComesOutNear100) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "SamplerMachine.h"
+#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
@@ -205,6 +206,41 @@ TEST_F(LinuxPerformanceData, InstancesFollowTheOnlineProcessors) {
   EXPECT_EQ(r.names, (std::vector<std::string>{"0", "2", "3", "_Total"}));
   EXPECT_EQ(r.sample.Idle[1], Ticks(2));
   EXPECT_EQ(r.sample.Idle[2], Ticks(3));
+}
+
+// Kernel counters that misbehave: iowait that decreases (proc(5) says it may), idle that grows
+// faster than the clock. Every processor's load and the total stay within 0 and 100 (they came
+// out as 178, 1, 90 and as -12, 6, -3).
+TEST_F(LinuxPerformanceData, LoadsStayInRangeWhateverTheCountersDo) {
+  const struct {
+    const char* what;
+    std::string before, after;  // the processor lines of two readings, a few milliseconds apart
+  } cases[] = {
+      {"iowait decreases", "cpu0 100 0 50 1000 900 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n",
+       "cpu0 100 0 50 1000 20 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n"},
+      {"idle ahead of the clock", "cpu0 100 0 50 1000 0 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n",
+       "cpu0 100 0 50 90000 0 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n"},
+      {"user time backwards, idle forwards", "cpu0 900 0 50 1000 0 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n",
+       "cpu0 100 0 50 5000 0 0 0 0\ncpu1 100 0 50 1000 0 0 0 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedProcStat script;
+    script.readings = {{"cpu  1 0 0 1 0 0 0 0\n" + c.before}, {"cpu  1 0 0 1 0 0 0 0\n" + c.after}};
+    zelvo::platform::ScopedService<IPerformanceRegistry> slot(MakeLinuxPerformanceRegistry(script));
+    kelcpu::LoadSamplerFinalise();
+    kelcpu::LoadSamplerInitialise();
+    kelcpu::TakeLoadSample();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    kelcpu::TakeLoadSample();
+    ASSERT_EQ(kelcpu::LoadInstanceCount(), 3);  // two processors and the total
+    for (int32_t i = 0; i < kelcpu::LoadInstanceCount(); ++i) {
+      const int32_t percent = kelcpu::LoadPercentOf(kelcpu::ProcessorLoadFraction(i));
+      EXPECT_GE(percent, 0) << "instance " << i;
+      EXPECT_LE(percent, 100) << "instance " << i;
+    }
+    kelcpu::LoadSamplerFinalise();
+  }
 }
 
 // A /proc/stat that cannot be read says why in words, through the sampler's message.

@@ -282,7 +282,8 @@ TEST_F(MainWindowLogic, APositionWriteIntoAReadOnlyFolderIsReportedAndTouchesNoF
     ASSERT_TRUE(nobody.Effective());
     Raise(main.Exit1.handler);
   }
-  EXPECT_EQ(main.MessageBoxes.openError, "File access denied.");
+  EXPECT_EQ(main.MessageBoxes.openError,
+            "File access denied: cannot create '" + data.File("position.ini") + "': Permission denied.");
   EXPECT_EQ(main.Window.closed, 0);
   main.MessageBoxes.CloseErrorBox();
   EXPECT_EQ(main.Window.closed, 1);

@@ -166,7 +166,8 @@ TEST_F(SettingsDialogLogic, ASaveIntoAReadOnlyFolderLeavesTheDialogOpenWithItsCh
     dialog.Button7.Click();
   };
   Raise(main.Settings1.handler);
-  EXPECT_EQ(main.MessageBoxes.openError, "File access denied.");
+  EXPECT_EQ(main.MessageBoxes.openError,
+            "File access denied: cannot create '" + data.File("settings.ini") + "': Permission denied.");
   EXPECT_TRUE(dialog.MessageBoxes.information.empty());  // no "Settings saved!"
   EXPECT_FALSE(dialog.Window.answer.has_value());
   EXPECT_EQ(main.Timer1.interval, 500u);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/settings/LineReader.h"
 #include "app/settings/SettingsFiles.h"
 #include "platform/simulated/SimulatedFileSystem.h"
 #include "settings/TempFolder.h"
@@ -236,30 +240,10 @@ TEST_P(SettingsRead, MissingPositionFileStillReadsSettings) {
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "OneBytePieces" : "RealFiles"; });
 
-// Lines of any length or content are conversion errors or flags, never a crash or a hang.
-TEST(SettingsReadHostile, LongLinesAndNoiseAreOrdinaryInput) {
+// Noise is ordinary input: conversion errors or flags, never a crash or a hang.
+TEST(SettingsReadHostile, NoiseIsOrdinaryInput) {
   testing::TempFolder folder;
   const std::string path = folder.File("settings.ini");
-  const std::string huge(10 * 1024 * 1024, '7');
-
-  testing::WriteWholeFile(path, huge + "\r\n");
-  try {
-    ReadSettingsFile(path, [](int, const SettingValue&) {});
-    ADD_FAILURE() << "a ten-megabyte number was accepted";
-  } catch (const SettingsFileError& e) {
-    EXPECT_EQ(e.Line(), 1);
-    EXPECT_EQ(e.Message().size(), huge.size() + std::string("'' is not a valid integer value").size());
-  }
-
-  testing::WriteWholeFile(path, "100\r\n" + std::string(10 * 1024 * 1024, '1') + "\r\n");
-  std::optional<SettingValue> flag;
-  EXPECT_THROW(ReadSettingsFile(path,
-                                [&](int line, const SettingValue& v) {
-                                  if (line == 2) flag = v;
-                                }),
-               SettingsFileError);  // stops at the missing line 5
-  EXPECT_EQ(flag, SettingValue(false));
-
   std::mt19937 noise(6);
   for (int sample = 0; sample < 20; ++sample) {
     std::string bytes(static_cast<size_t>(noise() % 4096), '\0');
@@ -271,6 +255,87 @@ TEST(SettingsReadHostile, LongLinesAndNoiseAreOrdinaryInput) {
       EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::InvalidInteger);
     }
   }
+}
+
+// A file is refused by its size before a byte of it is read: a sparse gigabyte costs no time and
+// no memory. A line longer than any setting is refused by its length, with its text.
+struct SizeCase {
+  std::string name;
+  std::string file;
+  std::string start;  // the file's first bytes
+  uint64_t size;      // the file's size: the rest is zero bytes (a hole when sparse)
+  int applied;        // lines applied before the error
+  SettingsFileError::Kind kind;
+  int line;  // the line the error names; 0 for the whole file
+};
+
+const std::vector<SizeCase> kSizeCases = {
+    {"SparseGigabyteSettings", "settings.ini", "", 1ULL << 30, 0, SettingsFileError::Kind::TooLarge, 0},
+    {"GoodLineThenHugeLine", "settings.ini", "100\r\n", 1ULL << 30, 0, SettingsFileError::Kind::TooLarge, 0},
+    {"SparseGigabytePosition", "position.ini", "120\r\n", 1ULL << 30, 0, SettingsFileError::Kind::TooLarge, 0},
+    {"OneByteOverTheLimit", "settings.ini", "100\r\n", 64 * 1024 + 1, 0, SettingsFileError::Kind::TooLarge, 0},
+    {"LongSecondLineInASmallFile", "settings.ini", "100\r\n" + std::string(1025, '1') + "\r\n", 0, 1,
+     SettingsFileError::Kind::InvalidInteger, 2},
+    {"LongFirstPositionLine", "position.ini", std::string(2000, ' ') + "120\r\n5\r\n", 0, 0,
+     SettingsFileError::Kind::InvalidInteger, 1},
+};
+
+TEST(SettingsReadHostile, HugeFilesAndLongLinesAreRefused) {
+  for (const SizeCase& c : kSizeCases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    const std::string path = folder.File(c.file);
+    testing::WriteWholeFile(path, c.start);
+    if (c.size > 0) std::filesystem::resize_file(path, c.size);
+    int applied = 0;
+    try {
+      if (c.file == "position.ini")
+        ReadPositionFile(path, [&](int, int32_t) { ++applied; });
+      else
+        ReadSettingsFile(path, [&](int, const SettingValue&) { ++applied; });
+      ADD_FAILURE() << "the file was accepted";
+    } catch (const SettingsFileError& e) {
+      EXPECT_EQ(e.ErrorKind(), c.kind);
+      EXPECT_EQ(e.Line(), c.line);
+      EXPECT_EQ(e.Path(), path);
+      if (c.kind == SettingsFileError::Kind::TooLarge) {
+        EXPECT_EQ(e.Message(), "'" + path + "' is larger than 64 KiB");
+      } else {
+        // The whole line, for the report to show its start and its end.
+        const size_t lineStart = c.line == 1 ? 0 : c.start.find('\n') + 1;
+        const std::string line = c.start.substr(lineStart, c.start.find('\r', lineStart) - lineStart);
+        EXPECT_EQ(e.Message(), "'" + line + "' is not a valid integer value");
+      }
+    }
+    EXPECT_EQ(applied, c.applied);
+  }
+}
+
+TEST(SettingsReadHostile, AFileOfExactlyTheLimitIsRead) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("settings.ini");
+  std::string text = Lines(kDesignLines);
+  text += std::string(64 * 1024 - text.size(), 'x');
+  testing::WriteWholeFile(path, text);
+  int applied = 0;
+  EXPECT_TRUE(ReadSettingsFile(path, [&](int, const SettingValue&) { ++applied; }));
+  EXPECT_EQ(applied, 11);
+}
+
+// A file that says nothing of its size and never ends (one that grows while it is read): reading
+// stops at the limit all the same.
+class EndlessFile final : public TInterfacedObject<platform::IInputFile> {
+ public:
+  size_t Read(std::span<char> buffer) override {
+    std::fill(buffer.begin(), buffer.end(), '7');
+    return buffer.size();
+  }
+};
+
+TEST(SettingsReadHostile, AFileWithoutASizeStopsAtTheBudget) {
+  EndlessFile file;
+  LineReader lines(file, 64 * 1024);
+  EXPECT_THROW(lines.Next(), LineReader::BudgetSpent);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // old file as it was while reporting the user's texts.
 
 #if defined(__linux__)
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -142,6 +145,51 @@ TEST(SettingsWrite, RemovesTheTemporariesOfDeadSaves) {
   EXPECT_EQ(names, kept);
 }
 
+// A folder so deep that its file's path just fits, and a name so long that the file's does: the
+// temporary's full path or name would not fit, and the save still creates and replaces the file.
+std::string FolderOfLength(const std::string& base, size_t length) {
+  const int top = ::open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  EXPECT_GE(top, 0);
+  std::string path = base;
+  int at = top;
+  while (path.size() < length) {
+    const std::string name(std::min<size_t>(200, length - path.size() - 1), 'd');
+    EXPECT_EQ(::mkdirat(at, name.c_str(), 0755), 0) << std::strerror(errno);
+    const int next = ::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_GE(next, 0) << std::strerror(errno);
+    ::close(at);
+    at = next;
+    path += "/" + name;
+  }
+  ::close(at);
+  return path;
+}
+
+TEST(SettingsWrite, AFileWhosePathFitsIsSavedHoweverLongTheTemporarysWouldBe) {
+  const struct {
+    const char* what;
+    size_t folderLength;  // 0 for the test folder itself
+    std::string name;
+  } cases[] = {
+      {"folder 4080 characters deep", 4080, "settings.ini"},
+      {"name of 250 characters", 0, std::string(246, 's') + ".ini"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder root;
+    const std::string folder = c.folderLength ? FolderOfLength(root.Path(), c.folderLength) : root.Path();
+    ASSERT_GE(folder.size(), c.folderLength);
+    const std::string path = folder + "/" + c.name;
+    MonitorSettings changed = kDesignTimeSettings;
+    changed.RefreshInterval = 250;
+    for (const MonitorSettings& written : {kDesignTimeSettings, changed}) {  // created, then replaced
+      WriteSettingsFile(path, written);
+      EXPECT_EQ(testing::ReadWholeFile(path), FormatSettingsFile(written));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
+  }
+}
+
 // A file the user may write, in a folder the user may not: written in place, as it always could be.
 TEST(SettingsWrite, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
   testing::TempFolder root;
@@ -188,7 +236,7 @@ TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
         WriteSettingsFile(path, kDesignTimeSettings);
         ADD_FAILURE() << "the write was not refused";
       } catch (const SettingsFileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.Message(), "File access denied: cannot write '" + path + "': Permission denied");
         EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::AccessDenied);
         EXPECT_EQ(e.Path(), path);
       }
@@ -197,6 +245,36 @@ TEST(SettingsWriteFailure, ReadOnlyPlacesAreRefused) {
     EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "settings.ini");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   }
+}
+
+// Each cause of a failed save reads differently, and every text names the file.
+TEST(SettingsWriteFailure, TheTextNamesTheFileAndTheReason) {
+  testing::TempFolder root;
+  const struct {
+    const char* what;
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"missing folder", root.File("gone/settings.ini"),
+       "I/O error 2: cannot write '" + root.File("gone/settings.ini") + "': No such file or directory"},
+      {"a folder where the file should be", root.File("folder"), "'" + root.File("folder") + "' is not a regular file"},
+      {"a link to /dev/full", root.File("full.ini"), "'" + root.File("full.ini") + "' is not a regular file"},
+      {"a name longer than a name may be", root.File(std::string(300, 'n')),
+       "I/O error 36: cannot write '" + root.File(std::string(300, 'n')) + "': File name too long"},
+  };
+  std::filesystem::create_directory(root.File("folder"));
+  std::filesystem::create_symlink("/dev/full", root.File("full.ini"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      WriteSettingsFile(c.path, kDesignTimeSettings);
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const SettingsFileError& e) {
+      EXPECT_EQ(e.Message(), c.text);
+      EXPECT_EQ(e.Path(), c.path);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(root.File("full.ini")));
 }
 
 // The process may write no more than a few bytes a file, so the write fails half-way.
@@ -230,7 +308,7 @@ TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
     WriteSettingsFile(path, changed);
     ADD_FAILURE() << "the write did not fail";
   } catch (const SettingsFileError& e) {
-    EXPECT_STREQ(e.what(), "Disk full");
+    EXPECT_EQ(e.Message(), "Disk full: cannot write '" + path + "': File too large");
     EXPECT_EQ(e.ErrorKind(), SettingsFileError::Kind::DiskFull);
   }
   EXPECT_EQ(testing::ReadWholeFile(path), kDesignFile);
@@ -238,7 +316,8 @@ TEST(SettingsWriteFailure, LackOfSpaceKeepsTheOldFile) {
 }
 #endif
 
-// How each kind of failure reads to the user, for reads and for writes.
+// How each kind of failure reads to the user, for reads and for writes: the fixed text, then the
+// file and the system's reason.
 struct FailureCase {
   IoFailure kind;
   int code;
@@ -263,7 +342,7 @@ TEST(SettingsFailureTexts, WritesReportTheUsersText) {
       WritePositionFile("/d/position.ini", {3, 4});
       ADD_FAILURE() << c.text;
     } catch (const SettingsFileError& e) {
-      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.Message(), c.text + ": cannot write '/d/position.ini': " + std::strerror(c.code));
       EXPECT_EQ(e.SystemCode(), c.code);
     }
     EXPECT_EQ(simulated->Contents("/d/position.ini"), "1\r\n2\r\n");
@@ -282,7 +361,7 @@ TEST(SettingsFailureTexts, ReadFailureStopsLikeABadLine) {
       ReadSettingsFile("/d/settings.ini", [&](int line, const SettingValue&) { applied.push_back(line); });
       ADD_FAILURE() << c.text;
     } catch (const SettingsFileError& e) {
-      EXPECT_STREQ(e.what(), c.text.c_str());
+      EXPECT_EQ(e.Message(), c.text + ": cannot read '/d/settings.ini': " + std::strerror(c.code));
       EXPECT_EQ(e.Line(), 3);
     }
     EXPECT_EQ(applied, (std::vector<int>{1, 2}));

@@ -82,10 +82,15 @@ void TForm1::FormActivate() {
   Timer1.SetEnabled(true);
 }
 
-void TForm1::Activated() {
-  // Activation comes again after every dialog and tray round trip; the start-up work runs once.
-  if (activated_) return;
-  activated_ = true;
+void TForm1::Activated() { StartOnce(); }
+
+void TForm1::Shown() { StartOnce(); }
+
+void TForm1::StartOnce() {
+  // Activation and showing come again after every dialog and tray round trip; the start-up work
+  // runs once.
+  if (started_) return;
+  started_ = true;
   RunGuarded([this] { FormActivate(); });
 }
 

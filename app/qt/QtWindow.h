@@ -33,12 +33,16 @@ class TQtWindowOf : public I {
   void BringToFront() override { zelvo::BringToFront(window_); }
   void Close() override { window_.close(); }
   void OnActivate(std::function<void()> handler) override { activate_ = std::move(handler); }
+  void OnShow(std::function<void()> handler) override { show_ = std::move(handler); }
   void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
 
   // The window's widget raises its events through these.
   void Activated() const {
     if (activate_) activate_();
+  }
+  void Shown() const {
+    if (show_) show_();
   }
   bool MayClose() const { return !closeQuery_ || closeQuery_(); }
   bool DragsAt(TPoint at) const { return dragHitTest_ && dragHitTest_(at); }
@@ -48,6 +52,7 @@ class TQtWindowOf : public I {
 
  private:
   std::function<void()> activate_;
+  std::function<void()> show_;
   std::function<bool()> closeQuery_;
   std::function<bool(TPoint)> dragHitTest_;
 };

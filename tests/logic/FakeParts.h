@@ -31,7 +31,11 @@ class TFakeWindow final : public IDialogWindow {
   bool StaysOnTop() const override { return onTop; }
   void SetStayOnTop(bool on) override { onTop = on; }
   bool Visible() const override { return visible; }
-  void Show() override { visible = true; }
+  // As a toolkit does: raises the showing event.
+  void Show() override {
+    visible = true;
+    Raise(show);
+  }
   void Hide() override { visible = false; }
   void BringToFront() override {
     visible = true;
@@ -45,6 +49,7 @@ class TFakeWindow final : public IDialogWindow {
     }
   }
   void OnActivate(std::function<void()> h) override { activate = std::move(h); }
+  void OnShow(std::function<void()> h) override { show = std::move(h); }
   void OnCloseQuery(std::function<bool()> h) override { closeQuery = std::move(h); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> h) override { dragHitTest = std::move(h); }
   // Visible while `whileShown` runs (the user at work), then hidden again.
@@ -67,6 +72,7 @@ class TFakeWindow final : public IDialogWindow {
   int closed = 0;
   int modalShowings = 0;
   std::function<void()> activate;
+  std::function<void()> show;
   std::function<bool()> closeQuery;
   std::function<bool(TPoint)> dragHitTest;
   std::function<void()> whileShown;

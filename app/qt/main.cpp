@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "app/ProcessorReadings.h"
 #include "app/Unit1.h"
+#include "app/qt/DialogDecorations.h"
 #include "app/qt/EndOfSession.h"
 #include "app/qt/QtMainWindow.h"
 #include "app/qt/QtScreenWorkArea.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("zelvo"));
   // The window may be hidden in the tray while a dialog closes; only Exit ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  zelvo::DecorateDialogs(app);
 
   // The parts of both windows, then the logic on them, as on Windows.
   zelvo::TQtMainWindow mainWindow;

@@ -4,8 +4,10 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 #include "Version.h"
 #include "app/ProcessorReadings.h"
@@ -15,6 +17,7 @@
 #include "app/qt/QtMainWindow.h"
 #include "app/qt/QtScreenWorkArea.h"
 #include "app/qt/QtSettingsDialog.h"
+#include "app/qt/SingleInstance.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
@@ -28,7 +31,8 @@ int main(int argc, char** argv) {
                "Usage: zelvo [--help | --version]\n"
                "Shows the processor's load and the free memory in a small window and the tray.\n"
                "Keeps settings.ini and position.ini in the folder it starts in (zelvo-start uses\n"
-               "$XDG_DATA_HOME/zelvo).\n") < 0
+               "$XDG_DATA_HOME/zelvo). A second start on the same folder brings the first\n"
+               "one's window forward and ends.\n") < 0
                ? 1
                : 0;
   // The modules start in this order and end in the reverse one.
@@ -43,6 +47,12 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   zelvo::DecorateDialogs(app);
 
+  // The data folder is the start folder; a second monitor on it brings the first forward.
+  std::error_code noFolder;
+  const std::filesystem::path folder = std::filesystem::current_path(noFolder);
+  zelvo::TSingleInstance instance(noFolder ? std::filesystem::path() : folder);
+  if (instance.OtherRuns()) return 0;
+
   // The parts of both windows, then the logic on them, as on Windows.
   zelvo::TQtMainWindow mainWindow;
   zelvo::TQtSettingsDialog dialog;
@@ -55,6 +65,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   QObject::connect(&mainWindow.Frame(), &zelvo::TQtMainFrame::Closed, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&instance, &zelvo::TSingleInstance::RaiseAsked, &mainWindow.Frame(), [&form1, &mainWindow] {
+    form1->Restorewindow1Click();
+    mainWindow.Window().BringToFront();
+  });
   zelvo::TEndOfSession endOfSession([&mainWindow] { mainWindow.Window().Close(); });
   mainWindow.Window().Show();
   return QApplication::exec();

@@ -1,6 +1,7 @@
 // Zelvo: processor load and free memory in a small window and the tray.
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "app/qt/QtScreenWorkArea.h"
 #include "app/qt/QtSettingsDialog.h"
 #include "app/qt/SingleInstance.h"
+#include "app/qt/TrayWatch.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "sysinfo/GetArchitecture.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     form1->Restorewindow1Click();
     mainWindow.Window().BringToFront();
   });
+  if (auto* menu = mainWindow.Frame().findChild<QMenu*>(QStringLiteral("PopupMenu1")))
+    zelvo::OfferMenuWithoutTray(mainWindow.Frame(), *menu);
   zelvo::TEndOfSession endOfSession([&mainWindow] { mainWindow.Window().Close(); });
   mainWindow.Window().Show();
   return QApplication::exec();

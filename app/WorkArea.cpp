@@ -70,8 +70,11 @@ TRect ScaledWorkArea(const TRect& deviceArea, const TRect& deviceScreen, const T
   const auto scaledLeft = [&](long long device) {
     return static_cast<long long>(std::ceil(static_cast<double>(device) / ratio - 1e-9));
   };
+  // At a fractional scale a window's scaled position and size each round to device pixels and
+  // can together reach one past the area: its far edges keep that pixel free.
+  const double slack = ratio == std::floor(ratio) ? 0.0 : 1.0;
   const auto scaledRight = [&](long long device) {
-    return static_cast<long long>(std::floor(static_cast<double>(device) / ratio + 1e-9));
+    return static_cast<long long>(std::floor((static_cast<double>(device) - slack) / ratio + 1e-9));
   };
   const long long left = scaledScreen.Left + scaledLeft(deviceArea.Left - static_cast<long long>(deviceScreen.Left));
   const long long top = scaledScreen.Top + scaledLeft(deviceArea.Top - static_cast<long long>(deviceScreen.Top));

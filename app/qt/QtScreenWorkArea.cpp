@@ -129,7 +129,11 @@ class TX11Desktop {
 // A monitor's work area in Qt's pixels, from the X server's panels.
 std::optional<TRect> X11WorkArea(const TX11Desktop& desktop, const std::vector<TPanelStrut>& struts,
                                  const QScreen& screen, bool onlyMonitor) {
-  const TRect device = DeviceGeometry(screen);
+  // Qt rounds a scaled screen's size, so its device size can come out a pixel past the desktop.
+  TRect device = DeviceGeometry(screen);
+  const TSize size = desktop.Size();
+  device.Width = std::min(device.Width, size.Width - device.Left);
+  device.Height = std::min(device.Height, size.Height - device.Top);
   TRect area = MonitorWorkArea(device, desktop.Size(), struts);
   if (onlyMonitor && struts.empty()) {
     const std::optional<TRect> net = desktop.NetWorkArea();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/WorkArea.h"
@@ -92,26 +93,33 @@ TEST(WorkArea, ScaledAreasRoundInwards) {
       {"unscaled", {0, 0, 1024, 738}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1.0, {0, 0, 1024, 738}},
       {"2x, even panel", {0, 0, 2560, 1540}, {0, 0, 2560, 1600}, {0, 0, 1280, 800}, 2.0, {0, 0, 1280, 770}},
       {"2x, odd panel", {0, 0, 2560, 1569}, {0, 0, 2560, 1600}, {0, 0, 1280, 800}, 2.0, {0, 0, 1280, 784}},
-      {"1.5x, left panel", {46, 0, 1874, 1200}, {0, 0, 1920, 1200}, {0, 0, 1280, 800}, 1.5, {31, 0, 1249, 800}},
+      {"1.5x, left panel", {46, 0, 1874, 1200}, {0, 0, 1920, 1200}, {0, 0, 1280, 800}, 1.5, {31, 0, 1248, 799}},
+      {"1.5x, bottom panel", {0, 0, 1024, 738}, {0, 0, 1024, 768}, {0, 0, 683, 512}, 1.5, {0, 0, 682, 491}},
       {"1.5x, second monitor",
        {1920, 0, 1920, 1155},
        {1920, 0, 1920, 1200},
        {1280, 0, 1280, 800},
        1.5,
-       {1280, 0, 1280, 770}},
+       {1280, 0, 1279, 769}},
       {"no area", {}, {0, 0, 1920, 1200}, {0, 0, 1280, 800}, 1.5, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TRect scaled = ScaledWorkArea(c.deviceArea, c.deviceScreen, c.scaledScreen, c.ratio);
     EXPECT_EQ(scaled, c.scaled);
-    // Placed at the bottom right of the scaled area, a window stays on the device one.
+    // Placed at the bottom right of the scaled area, a window stays on the device one, its
+    // position and size each rounded to device pixels as a toolkit does.
     if (!scaled.IsEmpty()) {
       const TPoint at = BottomRightPlacement(scaled, {193, 89});
-      const double right = (at.X + 193 - c.scaledScreen.Left) * c.ratio + c.deviceScreen.Left;
-      const double bottom = (at.Y + 89 - c.scaledScreen.Top) * c.ratio + c.deviceScreen.Top;
+      const auto device = [&](int scaledAt, int scaledOrigin, int deviceOrigin, int size) {
+        return std::lround((scaledAt - scaledOrigin) * c.ratio) + deviceOrigin + std::lround(size * c.ratio);
+      };
+      const long right = device(at.X, c.scaledScreen.Left, c.deviceScreen.Left, 193);
+      const long bottom = device(at.Y, c.scaledScreen.Top, c.deviceScreen.Top, 89);
       EXPECT_LE(right, c.deviceArea.Left + c.deviceArea.Width);
       EXPECT_LE(bottom, c.deviceArea.Top + c.deviceArea.Height);
+      EXPECT_GE(right, c.deviceArea.Left + c.deviceArea.Width - 2);
+      EXPECT_GE(bottom, c.deviceArea.Top + c.deviceArea.Height - 2);
     }
   }
 }

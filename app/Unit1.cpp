@@ -200,7 +200,8 @@ void TForm1::Stayontopofotherwindows1Click() {
 void TForm1::Exit1Click() { Window.Close(); }
 
 void TForm1::FormClose() {
-  if (DataDirectory.empty()) return;  // no data folder: said once at the start
+  if (DataDirectory.empty()) return;    // no data folder: said once at the start
+  if (!Window.PositionKnown()) return;  // a place the desktop never told would move the next start
   const TPoint at = Window.Position();
   settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName), {at.Y, at.X});
 }

@@ -13,6 +13,8 @@ namespace zelvo {
 
 // Shows the window at its normal size in front of the other windows.
 void BringToFront(QWidget& window);
+// Whether the platform keeps windows' places from the program (native Wayland).
+bool PositionHidden();
 
 // The window operations on any widget; I is IWindow or an interface derived from it.
 template <class I>
@@ -21,6 +23,7 @@ class TQtWindowOf : public I {
   explicit TQtWindowOf(QWidget& window) : window_(window) {}
 
   TPoint Position() const override { return ToPoint(window_.pos()); }
+  bool PositionKnown() const override { return !PositionHidden(); }
   void Move(TPoint topLeft) override { window_.move(ToQPoint(topLeft)); }
   TSize ClientSize() const override { return {window_.width(), window_.height()}; }
   TColor Color() const override { return ColorOf(window_); }

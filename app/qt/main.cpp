@@ -18,6 +18,7 @@
 #include "app/qt/QtMainWindow.h"
 #include "app/qt/QtScreenWorkArea.h"
 #include "app/qt/QtSettingsDialog.h"
+#include "app/qt/QtWindow.h"
 #include "app/qt/SingleInstance.h"
 #include "app/qt/TrayWatch.h"
 #include "cpu/KelCpuLibrary.h"
@@ -42,7 +43,16 @@ int main(int argc, char** argv) {
   kelcpu::TKelCpuLibrary library;
   zelvo::sysinfo::GetArchitecture();
 
+  // A Wayland session with XWayland: the X11 road places the window and keeps it off the
+  // taskbar, which Wayland leaves to the compositor.
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+      !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  if (zelvo::PositionHidden())
+    std::fprintf(stderr,
+                 "zelvo: on Wayland the compositor places the window and may show it on the taskbar; "
+                 "its place is not saved. Run with XWayland (DISPLAY set) to keep both.\n");
   // Only the name: a display name would be appended to every window's caption.
   QApplication::setApplicationName(QStringLiteral("zelvo"));
   // The window may be hidden in the tray while a dialog closes; only Exit ends the program.

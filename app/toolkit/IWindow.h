@@ -15,6 +15,9 @@ class IWindow {
 
   // The window's top-left corner on the screen.
   virtual TPoint Position() const = 0;
+  // Whether the desktop tells a window where it is (a Wayland session does not: Position is then
+  // not the window's place).
+  virtual bool PositionKnown() const { return true; }
   virtual void Move(TPoint topLeft) = 0;
   // The client area.
   virtual TSize ClientSize() const = 0;

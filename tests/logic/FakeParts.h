@@ -25,6 +25,7 @@ class TFakeWindow final : public IDialogWindow {
  public:
   TPoint Position() const override { return position; }
   void Move(TPoint topLeft) override { position = topLeft; }
+  bool PositionKnown() const override { return positionKnown; }
   TSize ClientSize() const override { return size; }
   TColor Color() const override { return color; }
   void SetColor(TColor c) override { color = c; }
@@ -64,6 +65,7 @@ class TFakeWindow final : public IDialogWindow {
   void EndModal(bool accepted) override { answer = accepted; }
 
   TPoint position;
+  bool positionKnown = true;
   TSize size{193, 89};
   TColor color = main_window::kWindowColor;
   bool onTop = false;

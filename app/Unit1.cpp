@@ -82,10 +82,15 @@ void TForm1::FormActivate() {
   Timer1.SetEnabled(true);
 }
 
-void TForm1::Activated() {
-  // Activation comes again after every dialog and tray round trip; the start-up work runs once.
-  if (activated_) return;
-  activated_ = true;
+void TForm1::Activated() { StartOnce(); }
+
+void TForm1::Shown() { StartOnce(); }
+
+void TForm1::StartOnce() {
+  // Activation and showing come again after every dialog and tray round trip; the start-up work
+  // runs once.
+  if (started_) return;
+  started_ = true;
   RunGuarded([this] { FormActivate(); });
 }
 
@@ -195,7 +200,8 @@ void TForm1::Stayontopofotherwindows1Click() {
 void TForm1::Exit1Click() { Window.Close(); }
 
 void TForm1::FormClose() {
-  if (DataDirectory.empty()) return;  // no data folder: said once at the start
+  if (DataDirectory.empty()) return;    // no data folder: said once at the start
+  if (!Window.PositionKnown()) return;  // a place the desktop never told would move the next start
   const TPoint at = Window.Position();
   settings::WritePositionFile(settings::DataFilePath(DataDirectory, settings::kPositionFileName), {at.Y, at.X});
 }

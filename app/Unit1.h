@@ -78,8 +78,10 @@ class TForm1 {
   void About1Click();
   void Stayontopofotherwindows1Click();
 
-  // Every activation; the start-up work (FormActivate) runs at the first only.
+  // Every activation and every showing; the start-up work (FormActivate) runs at the first of
+  // either only, so a window the desktop shows without focus starts all the same.
   void Activated();
+  void Shown();
   // The window is asked to close: saves the position (FormClose). True lets it close. A position
   // that cannot be saved is reported once; the window then closes when that report is closed.
   bool CloseQuery();
@@ -116,12 +118,13 @@ class TForm1 {
   void ShowTickFigures(const TickFigures& figures);
   void ConnectHandlers();
   void DisconnectHandlers();
+  void StartOnce();
 
   Ref<IProcessorReadings> readings_;
   Ref<IWorkArea> workArea_;
   std::unique_ptr<TForm2> form2_;
   TRepeatedRun ticks_;
-  bool activated_ = false;
+  bool started_ = false;
   bool positionFailed_ = false;
 };
 

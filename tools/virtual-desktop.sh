@@ -5,8 +5,12 @@
 # alone: a tray host at the bottom right, no taskbar and no window manager (the Windows runs use
 # it; trayer is not in VD_PACKAGES).
 
-VD_PACKAGES=(xvfb xauth x11-utils openbox tint2)
+VD_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils openbox tint2)
 VD_PANEL=${VD_PANEL:-tint2}
+# VD_MONITORS="WxH+X+Y ...": the screen split into these monitors (xrandr --setmonitor), the first
+# holding the screen's output. VD_TINT2RC="FILE ...": one tint2 panel each instead of tools/tint2rc.
+VD_MONITORS=${VD_MONITORS:-}
+VD_TINT2RC=${VD_TINT2RC:-}
 
 VD_PIDS=()
 
@@ -56,6 +60,14 @@ start_virtual_desktop() {
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  local m i=0
+  for m in $VD_MONITORS; do
+    local w=${m%%x*} rest=${m#*x}
+    local h=${rest%%+*} at=${rest#*+}
+    xrandr --setmonitor "monitor$i" "$w/$((w / 4))x$h/$((h / 4))+${at%%+*}+${at#*+}" "$([ $i = 0 ] && echo screen || echo none)" >/dev/null ||
+      { echo "xrandr could not make monitor $m on $DISPLAY" >&2; return 1; }
+    i=$((i + 1))
+  done
   if [ "$VD_PANEL" = trayer ]; then
     # No window manager: under openbox, Wine's icons docked in trayer stay unpainted. A fixed
     # width: Wine takes a docked icon's place on the screen when it docks, so a panel that then
@@ -75,8 +87,11 @@ start_virtual_desktop() {
   # A busy machine can take seconds to start them: wait long, and say so when they never came.
   poll 30 window_manager_running ||
     { echo "openbox did not start on $DISPLAY: $(tail -3 "$wm_log")" >&2; return 1; }
-  tint2 -c "$here/tint2rc" >/dev/null 2>&1 &
-  VD_PIDS+=($!)
+  local rc
+  for rc in ${VD_TINT2RC:-$here/tint2rc}; do
+    tint2 -c "$rc" >/dev/null 2>&1 &
+    VD_PIDS+=($!)
+  done
   # Ready when the panel is up and has set the work area beside it.
   poll 30 tint2_ready || xwininfo -name tint2 >/dev/null 2>&1 || { echo "tint2 did not start on $DISPLAY" >&2; return 1; }
   sleep 0.5

@@ -35,6 +35,7 @@ void TQtMainFrame::closeEvent(QCloseEvent* e) {
 
 void TQtMainFrame::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  window_.Shown();
   if (!shown_) {
     shown_ = true;
     activateWindow();

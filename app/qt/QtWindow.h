@@ -13,6 +13,8 @@ namespace zelvo {
 
 // Shows the window at its normal size in front of the other windows.
 void BringToFront(QWidget& window);
+// Whether the platform keeps windows' places from the program (native Wayland).
+bool PositionHidden();
 
 // The window operations on any widget; I is IWindow or an interface derived from it.
 template <class I>
@@ -21,6 +23,7 @@ class TQtWindowOf : public I {
   explicit TQtWindowOf(QWidget& window) : window_(window) {}
 
   TPoint Position() const override { return ToPoint(window_.pos()); }
+  bool PositionKnown() const override { return !PositionHidden(); }
   void Move(TPoint topLeft) override { window_.move(ToQPoint(topLeft)); }
   TSize ClientSize() const override { return {window_.width(), window_.height()}; }
   TColor Color() const override { return ColorOf(window_); }
@@ -33,12 +36,16 @@ class TQtWindowOf : public I {
   void BringToFront() override { zelvo::BringToFront(window_); }
   void Close() override { window_.close(); }
   void OnActivate(std::function<void()> handler) override { activate_ = std::move(handler); }
+  void OnShow(std::function<void()> handler) override { show_ = std::move(handler); }
   void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
 
   // The window's widget raises its events through these.
   void Activated() const {
     if (activate_) activate_();
+  }
+  void Shown() const {
+    if (show_) show_();
   }
   bool MayClose() const { return !closeQuery_ || closeQuery_(); }
   bool DragsAt(TPoint at) const { return dragHitTest_ && dragHitTest_(at); }
@@ -48,6 +55,7 @@ class TQtWindowOf : public I {
 
  private:
   std::function<void()> activate_;
+  std::function<void()> show_;
   std::function<bool()> closeQuery_;
   std::function<bool(TPoint)> dragHitTest_;
 };

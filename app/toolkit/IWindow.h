@@ -15,6 +15,9 @@ class IWindow {
 
   // The window's top-left corner on the screen.
   virtual TPoint Position() const = 0;
+  // Whether the desktop tells a window where it is (a Wayland session does not: Position is then
+  // not the window's place).
+  virtual bool PositionKnown() const { return true; }
   virtual void Move(TPoint topLeft) = 0;
   // The client area.
   virtual TSize ClientSize() const = 0;
@@ -36,6 +39,10 @@ class IWindow {
 
   // Runs at every activation of the window.
   virtual void OnActivate(std::function<void()> handler) = 0;
+  // Runs each time the window is shown. A desktop may show a window without ever activating it
+  // (focus stealing prevention, a click elsewhere during start-up). A toolkit whose showing
+  // always activates the window may leave this event unraised.
+  virtual void OnShow(std::function<void()> /*handler*/) {}
   // Asked when the window is to close, by Close or by the system: false keeps it open. With no
   // handler it closes. The main window's closing ends the program.
   virtual void OnCloseQuery(std::function<bool()> handler) = 0;

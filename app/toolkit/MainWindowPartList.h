@@ -36,6 +36,7 @@
 // The logic's handler of each event of a part: EVENT(part, event, handler of TForm1).
 #define ZELVO_MAIN_WINDOW_EVENTS(EVENT)                                   \
   EVENT(Window, OnActivate, Activated)                                    \
+  EVENT(Window, OnShow, Shown)                                            \
   EVENT(Window, OnCloseQuery, CloseQuery)                                 \
   EVENT(Window, OnBorderDragHitTest, BorderDragHitTest)                   \
   EVENT(Timer1, OnTimer, Timer1Timer)                                     \

@@ -4,7 +4,7 @@ ZELVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # What building and running the monitor and the report tool needs.
 ZELVO_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev)
 # What the tests, the benchmarks, the fuzzers and the checks need on top.
-ZELVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox tint2 xdotool
+ZELVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils openbox tint2 xdotool
   clang libclang-rt-dev clang-format locales
   python3-jsonschema prometheus cpuid)
 

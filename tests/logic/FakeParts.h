@@ -25,13 +25,18 @@ class TFakeWindow final : public IDialogWindow {
  public:
   TPoint Position() const override { return position; }
   void Move(TPoint topLeft) override { position = topLeft; }
+  bool PositionKnown() const override { return positionKnown; }
   TSize ClientSize() const override { return size; }
   TColor Color() const override { return color; }
   void SetColor(TColor c) override { color = c; }
   bool StaysOnTop() const override { return onTop; }
   void SetStayOnTop(bool on) override { onTop = on; }
   bool Visible() const override { return visible; }
-  void Show() override { visible = true; }
+  // As a toolkit does: raises the showing event.
+  void Show() override {
+    visible = true;
+    Raise(show);
+  }
   void Hide() override { visible = false; }
   void BringToFront() override {
     visible = true;
@@ -45,6 +50,7 @@ class TFakeWindow final : public IDialogWindow {
     }
   }
   void OnActivate(std::function<void()> h) override { activate = std::move(h); }
+  void OnShow(std::function<void()> h) override { show = std::move(h); }
   void OnCloseQuery(std::function<bool()> h) override { closeQuery = std::move(h); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> h) override { dragHitTest = std::move(h); }
   // Visible while `whileShown` runs (the user at work), then hidden again.
@@ -59,6 +65,7 @@ class TFakeWindow final : public IDialogWindow {
   void EndModal(bool accepted) override { answer = accepted; }
 
   TPoint position;
+  bool positionKnown = true;
   TSize size{193, 89};
   TColor color = main_window::kWindowColor;
   bool onTop = false;
@@ -67,6 +74,7 @@ class TFakeWindow final : public IDialogWindow {
   int closed = 0;
   int modalShowings = 0;
   std::function<void()> activate;
+  std::function<void()> show;
   std::function<bool()> closeQuery;
   std::function<bool(TPoint)> dragHitTest;
   std::function<void()> whileShown;

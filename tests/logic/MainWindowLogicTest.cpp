@@ -46,6 +46,48 @@ TEST_F(MainWindowLogic, ActivationShowsTheNamePlacesTheWindowReadsTheFilesAndSta
   EXPECT_EQ(main.Window.position, (TPoint{10, 20}));
 }
 
+// A desktop may show the window and never give it the focus; the start-up must not wait for it.
+TEST_F(MainWindowLogic, StartUpRunsOnceAtTheFirstShowingOrActivationWhicheverComesFirst) {
+  enum Event { Show, Activate };
+  const struct {
+    const char* name;
+    std::vector<Event> events;
+  } cases[] = {
+      {"shown, never activated", {Show}},
+      {"shown, then activated", {Show, Activate}},
+      {"activated, then shown", {Activate, Show}},
+      {"shown again from the tray", {Show, Activate, Show, Activate}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteDataFile("position.ini", "5\r\n6\r\n");
+    TWindows w(readings, data.Path());
+    readings->count = 2;
+    bool first = true;
+    for (const Event e : c.events) {
+      if (e == Show)
+        w.main.Window.Show();
+      else
+        w.Activate();
+      if (first) {
+        EXPECT_EQ(w.main.Window.position, (TPoint{6, 5}));
+        // A later event must not read the files again or move a window dragged since.
+        WriteDataFile("position.ini", "7\r\n8\r\n");
+        w.main.Window.position = {10, 20};
+        first = false;
+      }
+    }
+    EXPECT_EQ(w.main.Window.position, (TPoint{10, 20}));
+    EXPECT_EQ(w.main.StaticText1.caption, "Test CPU");
+    EXPECT_TRUE(w.main.TextTrayIcon1.taskbarButtonHidden);
+    ASSERT_TRUE(w.main.Timer1.enabled);
+    readings->loads = {42};
+    w.Tick();
+    EXPECT_EQ(w.main.Gauge1.progress, 42);
+    EXPECT_EQ(w.main.TextTrayIcon1.text, "50");
+  }
+}
+
 TEST_F(MainWindowLogic, ABadSettingsLineStopsTheActivationAfterThePlacement) {
   WriteDataFile("settings.ini", "abc\r\n");
   Activate();

@@ -17,6 +17,26 @@ namespace {
 
 using SavedFilesLogic = LogicFixture;
 
+// A desktop that keeps the window's place to itself (Wayland): Exit leaves the saved place as it
+// was rather than writing one the window never had.
+TEST_F(SavedFilesLogic, ExitSavesThePlaceOnlyWhereTheDesktopTellsIt) {
+  const struct {
+    bool known;
+    const char* saved;
+  } cases[] = {{true, "20\r\n10\r\n"}, {false, "12\r\n34\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.known);
+    WriteDataFile("position.ini", "12\r\n34\r\n");
+    TWindows w(readings, data.Path());
+    w.main.Window.positionKnown = c.known;
+    w.Activate();
+    w.main.Window.position = {10, 20};
+    w.main.Window.Close();
+    EXPECT_EQ(w.main.Window.closed, 1);
+    EXPECT_EQ(ReadDataFile("position.ini"), c.saved);
+  }
+}
+
 TEST_F(SavedFilesLogic, ASavedFileSetsBothWindows) {
   WriteDataFile("position.ini", "12\r\n34\r\n");
   WriteDataFile("settings.ini", "50\r\n0\r\n0\r\n0\r\n255\r\n65280\r\n16711680\r\n0\r\n16777215\r\n255\r\n2\r\n");

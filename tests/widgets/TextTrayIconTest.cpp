@@ -88,6 +88,39 @@ TEST(TextTrayIcon, OutlinesItsTextInTheContrastingColour) {
   }
 }
 
+// On a scaled desktop the digits are drawn at the icon's device pixels: as many pixels of text
+// and outline as the scale's square gives, every one fully drawn or fully clear (no stretched,
+// blurred picture).
+TEST(TextTrayIcon, DrawsItsDigitsCrispAtTheScreensScale) {
+  TTextTrayIcon tray(nullptr);
+  tray.SetFont(PixelFont(QStringLiteral("Arial"), 11));
+  tray.SetFontColor(clWhite);
+  tray.SetText(QStringLiteral("88"));
+  const int fillAt1 = CountPixels(tray.IconImageAt(1.0), QColor(255, 255, 255));
+  ASSERT_GT(fillAt1, 5);
+  const struct {
+    qreal ratio;
+    int side;
+  } cases[] = {{1.0, 16}, {1.5, 24}, {2.0, 32}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const QImage image = tray.IconImageAt(c.ratio);
+    EXPECT_EQ(image.size(), QSize(c.side, c.side));
+    EXPECT_EQ(image.devicePixelRatio(), c.ratio);
+    int partial = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const int alpha = image.pixelColor(x, y).alpha();
+        if (alpha != 0 && alpha != 255) ++partial;
+      }
+    EXPECT_EQ(partial, 0);
+    const int fill = CountPixels(image, QColor(255, 255, 255));
+    EXPECT_GT(fill, fillAt1 * c.ratio * c.ratio * 0.6);
+    EXPECT_GT(CountPixels(image, QColor(0, 0, 0)), 5);
+  }
+  EXPECT_EQ(tray.IconImage().size(), QSize(16, 16));
+}
+
 TEST(TextTrayIcon, DrawsAndSendsOnlyWhenThePictureChanges) {
   const QPalette saved = QApplication::palette();
   QPalette palette = saved;

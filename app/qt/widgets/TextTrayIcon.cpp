@@ -1,9 +1,11 @@
 #include "app/qt/widgets/TextTrayIcon.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -27,22 +29,46 @@ constexpr std::size_t kMaxCachedIcons = 128;
 QColor OutlineColor(const QColor& text) { return qGray(text.rgb()) >= 128 ? QColor(Qt::black) : QColor(Qt::white); }
 
 // The text in its colour over a one-pixel outline of the contrasting colour, so it reads on light
-// and dark panels alike.
+// and dark panels alike. Drawn at the icon's device pixels (a 16-pixel icon at 1.5 is 24 pixels
+// across, its font and outline scaled alike), so a scaled desktop shows it crisp, not stretched.
 // Whole pixels only: a smoothed edge would mix the two colours into a blur at this size.
-QImage DrawText(const QString& text, QFont font, const QColor& color, int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage DrawText(const QString& text, QFont font, const QColor& color, int size, qreal ratio) {
+  const int device = qRound(size * ratio);
+  QImage image(device, device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  if (text.isEmpty()) return image;
-  font.setStyleStrategy(QFont::NoAntialias);
-  QPainter p(&image);
-  p.setFont(font);
-  p.setPen(OutlineColor(color));
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) p.drawText(image.rect().translated(dx, dy), Qt::AlignCenter, text);
-  p.setPen(color);
-  p.drawText(image.rect(), Qt::AlignCenter, text);
+  if (!text.isEmpty()) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (font.pixelSize() > 0)
+      font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else
+      font.setPointSizeF(font.pointSizeF() * ratio);
+    const int outline = std::max(1, qRound(ratio));
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(OutlineColor(color));
+    for (int dy = -outline; dy <= outline; dy += outline)
+      for (int dx = -outline; dx <= outline; dx += outline)
+        if (dx != 0 || dy != 0) p.drawText(image.rect().translated(dx, dy), Qt::AlignCenter, text);
+    p.setPen(color);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+  }
+  image.setDevicePixelRatio(ratio);
   return image;
+}
+
+// The scales a desktop commonly runs at, and every screen's own.
+QList<qreal> IconRatios() {
+  QList<qreal> ratios{1.0, 1.25, 1.5, 2.0};
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (!ratios.contains(screen->devicePixelRatio())) ratios.append(screen->devicePixelRatio());
+  return ratios;
+}
+
+// One picture for each scale; the tray picks the one for its icon's device size.
+QIcon DrawIcon(const QString& text, const QFont& font, const QColor& color, int size) {
+  QIcon icon;
+  for (const qreal ratio : IconRatios()) icon.addPixmap(QPixmap::fromImage(DrawText(text, font, color, size, ratio)));
+  return icon;
 }
 
 // Cuts to at most max UTF-16 units without splitting a surrogate pair.
@@ -102,8 +128,8 @@ void TTextTrayIcon::Redraw() {
   auto found = drawn_.find(text_);
   if (found == drawn_.end()) {
     if (drawn_.size() >= kMaxCachedIcons) drawn_.clear();
-    QImage image = DrawText(text_, font_, color, IconSize);
-    QIcon icon(QPixmap::fromImage(image));
+    QImage image = DrawText(text_, font_, color, IconSize, 1.0);
+    QIcon icon = DrawIcon(text_, font_, color, IconSize);
     found = drawn_.emplace(text_, Drawn{std::move(image), std::move(icon)}).first;
     ++iconsDrawn_;
   }
@@ -112,6 +138,10 @@ void TTextTrayIcon::Redraw() {
   image_ = found->second.image;
   tray_.setIcon(found->second.icon);
   ++iconsSent_;
+}
+
+QImage TTextTrayIcon::IconImageAt(qreal ratio) const {
+  return DrawText(text_, font_, ColorFromValue(fontColor_), IconSize, ratio);
 }
 
 void TTextTrayIcon::ShowBalloon(const QString& title, const QString& text, TBalloonIcon icon, int seconds) {

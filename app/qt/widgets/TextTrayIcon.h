@@ -57,6 +57,8 @@ class TTextTrayIcon : public QObject {
 
   // The picture the tray shows now.
   QImage IconImage() const { return image_; }
+  // The picture as drawn for a screen of that many device pixels a pixel.
+  QImage IconImageAt(qreal ratio) const;
   // How many times a picture was handed to the tray host.
   int IconsSent() const { return iconsSent_; }
   // How many pictures were drawn; each text is drawn once while font and colour stay.

@@ -2,7 +2,7 @@
 # whose tests and report tool run under wine64. Never the i386 architecture, never wine32.
 
 ZELVO_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64 googletest
-  binutils-mingw-w64-i686)
+  binutils-mingw-w64-i686 icoutils wixl msitools unzip)
 # The monitor under wine64 on a virtual X desktop with a tray host, driven like a user would.
 ZELVO_WINDOWS_DESKTOP_PACKAGES=(xvfb xauth x11-utils openbox trayer xdotool imagemagick fonts-urw-base35)
 ZELVO_WINE64=/usr/lib/wine/wine64
@@ -48,6 +48,49 @@ check_xp_imports() {
   echo "windows: $(echo "$found" | wc -l) imports of the i686 $(basename "$exe"), all listed as present on Windows XP"
 }
 
+# The i686 floor is named on every compile: a tree configured before the toolchain named it keeps
+# the old flags in its cache, so windows_stage starts such a tree afresh.
+check_floor_flags() {
+  local commands=$1/compile_commands.json total named
+  total=$(grep -c '"command"' "$commands")
+  named=$(grep '"command"' "$commands" | grep -c -- '-march=i686 -mno-mmx -mno-sse -mno-sse2') || true
+  if [ "$total" -eq 0 ] || [ "$named" -ne "$total" ]; then
+    echo "windows: $((total - named)) of $total i686 compiles do not set -march=i686 without MMX and SSE" >&2
+    return 1
+  fi
+  echo "windows: all $total i686 compiles set -march=i686 -mno-mmx -mno-sse -mno-sse2"
+}
+
+# A shipped 32-bit program runs on every P6-class processor, the Pentium Pro included: its code
+# holds no MMX, SSE or SSE2 instruction (CMOV and the P6 x87 instructions are allowed; the FXSR,
+# fence and prefetch instructions came later, so they count too). MinGW's linker puts the
+# constructor lists and the exception tables, which are data, at the end of .text: the disassembly
+# stops there, at the address the program's debug file gives.
+check_no_sse() {
+  local exe=$1 symbols=$1.debug end found count
+  end=$(i686-w64-mingw32-nm "$symbols" | awk '$3 == "__CTOR_LIST__" { print $1; exit }')
+  [ -n "$end" ] || { echo "windows: no __CTOR_LIST__ in $symbols: cannot tell code from data" >&2; return 1; }
+  found=$(i686-w64-mingw32-objdump -d --no-show-raw-insn -j .text --stop-address="0x$end" "$exe" | awk -F'\t' '
+    NF >= 2 && $1 ~ /^ *[0-9a-f]+:$/ {
+      ++count
+      if ($2 ~ /%x?mm[0-9]/ || $2 ~ /^(ldmxcsr|stmxcsr|[slm]fence|clflush|prefetch|movnt|maskmovq|f?emms|fxsave|fxrstor)/)
+        print $1 " " $2
+    }
+    END { print count > "/dev/stderr" }' 2>"$exe.count")
+  count=$(cat "$exe.count")
+  rm -f "$exe.count"
+  if [ "${count:-0}" -lt 10000 ]; then
+    echo "windows: only ${count:-0} instructions disassembled in $exe: the check saw no code" >&2
+    return 1
+  fi
+  if [ -n "$found" ]; then
+    echo "windows: $(basename "$exe") has MMX or SSE instructions, which a Pentium Pro lacks:" >&2
+    echo "$found" | head -20 >&2
+    return 1
+  fi
+  echo "windows: no MMX, SSE or SSE2 instruction in the $count instructions of the i686 $(basename "$exe")"
+}
+
 # Every reference dump's text report from the x86-64 program under wine64 must equal the Linux
 # build's, line ends aside.
 compare_dump_reports() {
@@ -67,7 +110,13 @@ compare_dump_reports() {
 
 windows_stage() {
   local win32="$ZELVO_ROOT/build-win32" win64="$ZELVO_ROOT/build-win64"
+  if [ -f "$win32/CMakeCache.txt" ] && ! grep -q -- '^CMAKE_CXX_FLAGS:STRING=.*-march=i686' "$win32/CMakeCache.txt"; then
+    rm -f "$win32/CMakeCache.txt"
+  fi
   build_tree "$win32" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-i686.cmake"
+  check_floor_flags "$win32"
+  check_no_sse "$win32/tools/zelvo-cpuinfo.exe"
+  check_no_sse "$win32/app/win32/zelvo.exe"
   check_xp_imports "$win32/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/tests/data/windows/i686-imports.txt"
   check_xp_imports "$win32/app/win32/zelvo.exe" "$ZELVO_ROOT/tests/data/windows/i686-zelvo-imports.txt"
   build_tree "$win64" -DCMAKE_TOOLCHAIN_FILE="$ZELVO_ROOT/cmake/mingw-x86_64.cmake"

@@ -17,7 +17,7 @@
 namespace zelvo::platform {
 namespace {
 
-std::wstring Folder(UINT (*query)(LPWSTR, UINT)) {
+std::wstring Folder(UINT(WINAPI* query)(LPWSTR, UINT)) {
   wchar_t folder[MAX_PATH];
   const UINT n = query(folder, MAX_PATH);
   return std::wstring(folder, n);

@@ -52,9 +52,11 @@ check_xp_imports() {
 # The i686 floor is named on every compile: a tree configured before the toolchain named it keeps
 # the old flags in its cache, so windows_stage starts such a tree afresh.
 check_floor_flags() {
-  local commands=$1/compile_commands.json total named
-  total=$(grep -c '"command"' "$commands")
-  named=$(grep '"command"' "$commands" | grep -c -- '-march=i686 -mno-mmx -mno-sse -mno-sse2') || true
+  local commands total named
+  # The compiler's commands; windres's make no code.
+  commands=$(grep '"command"' "$1/compile_commands.json" | grep -v windres)
+  total=$(grep -c . <<<"$commands")
+  named=$(grep -c -- '-march=i686 -mno-mmx -mno-sse -mno-sse2' <<<"$commands") || true
   if [ "$total" -eq 0 ] || [ "$named" -ne "$total" ]; then
     echo "windows: $((total - named)) of $total i686 compiles do not set -march=i686 without MMX and SSE" >&2
     return 1

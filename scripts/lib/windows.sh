@@ -71,7 +71,8 @@ check_floor_flags() {
 # stops there, at the address the program's debug file gives.
 check_no_sse() {
   local exe=$1 symbols=$1.debug end found count
-  end=$(i686-w64-mingw32-nm "$symbols" | awk '$3 == "__CTOR_LIST__" { print $1; exit }')
+  # Read to the end: an early exit would end nm by SIGPIPE, a failure under pipefail.
+  end=$(i686-w64-mingw32-nm "$symbols" | awk '$3 == "__CTOR_LIST__" && !end { end = $1 } END { print end }')
   [ -n "$end" ] || { echo "windows: no __CTOR_LIST__ in $symbols: cannot tell code from data" >&2; return 1; }
   found=$(i686-w64-mingw32-objdump -d --no-show-raw-insn -j .text --stop-address="0x$end" "$exe" | awk -F'\t' '
     NF >= 2 && $1 ~ /^ *[0-9a-f]+:$/ {

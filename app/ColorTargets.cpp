@@ -10,34 +10,30 @@ struct ColorTargetParts {
   TColor (*Get)(const TForm1&);
 };
 
+template <class Part>
+void SetFontColors(const Part& parts, TColor c) {
+  for (auto* p : parts) p->SetFontColor(c);
+}
+
 constexpr auto kParts = std::to_array<ColorTargetParts>({
-    {[](TForm1& f, TColor c) {
-       f.StaticText1.SetFontColor(c);
-       f.StaticText2.SetFontColor(c);
-     },
-     [](const TForm1& f) { return f.StaticText1.FontColor(); }},
+    {[](TForm1& f, TColor c) { SetFontColors(f.StaticTexts, c); },
+     [](const TForm1& f) { return f.StaticTexts.front()->FontColor(); }},
     {[](TForm1& f, TColor c) {
        f.Window.SetColor(c);
        f.Panel1.SetColor(c);
-       f.StaticText1.SetColor(c);
-       f.StaticText2.SetColor(c);
+       for (IStaticText* t : f.StaticTexts) t->SetColor(c);
      },
      [](const TForm1& f) { return f.Panel1.Color(); }},
+    {[](TForm1& f, TColor c) { SetFontColors(f.Labels, c); },
+     [](const TForm1& f) { return f.Labels.front()->FontColor(); }},
     {[](TForm1& f, TColor c) {
-       f.Label1.SetFontColor(c);
-       f.Label2.SetFontColor(c);
+       for (IGauge* g : f.Gauges) g->SetBackColor(c);
      },
-     [](const TForm1& f) { return f.Label1.FontColor(); }},
+     [](const TForm1& f) { return f.Gauges.front()->BackColor(); }},
     {[](TForm1& f, TColor c) {
-       f.Gauge1.SetBackColor(c);
-       f.Gauge2.SetBackColor(c);
+       for (IGauge* g : f.Gauges) g->SetForeColor(c);
      },
-     [](const TForm1& f) { return f.Gauge1.BackColor(); }},
-    {[](TForm1& f, TColor c) {
-       f.Gauge1.SetForeColor(c);
-       f.Gauge2.SetForeColor(c);
-     },
-     [](const TForm1& f) { return f.Gauge1.ForeColor(); }},
+     [](const TForm1& f) { return f.Gauges.front()->ForeColor(); }},
     {[](TForm1& f, TColor c) { f.TextTrayIcon1.SetFontColor(c); },
      [](const TForm1& f) { return f.TextTrayIcon1.FontColor(); }},
 });

@@ -11,11 +11,11 @@ namespace zelvo {
 class TForm1;
 
 enum class TColorTarget {
-  MainText,        // StaticText1, StaticText2
-  MainBackground,  // the window, Panel1, StaticText1, StaticText2
-  LabelText,       // Label1, Label2
-  GaugeBack,       // Gauge1, Gauge2
-  GaugeProgress,   // Gauge1, Gauge2
+  MainText,        // the static texts
+  MainBackground,  // the window, Panel1 and the static texts
+  LabelText,       // the labels
+  GaugeBack,       // the gauges
+  GaugeProgress,   // the gauges
   TrayText,        // the tray icon's text
 };
 

@@ -93,7 +93,7 @@ void LoadPositionAndSettings(TForm1& form1, TForm2& form2) {
       [&](int line, const SettingValue& value) { ApplySettingLine(form1, form2, line, value); });
 }
 
-void WriteSettingsFile(const TForm1& form1, const TForm2& form2) {
+void SaveSettingsFile(const TForm1& form1, const TForm2& form2) {
   settings::WriteSettingsFile(DataFile(form1, settings::kSettingsFileName), CaptureSettings(form1, form2));
 }
 

@@ -24,6 +24,6 @@ settings::MonitorSettings CaptureSettings(const TForm1& form1, const TForm2& for
 // line by line; the first bad line stops reading with a SettingsFileError.
 void LoadPositionAndSettings(TForm1& form1, TForm2& form2);
 // Writes "settings.ini" into the main window's data folder from the windows.
-void WriteSettingsFile(const TForm1& form1, const TForm2& form2);
+void SaveSettingsFile(const TForm1& form1, const TForm2& form2);
 
 }  // namespace zelvo

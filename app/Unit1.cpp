@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 #include "app/Credits.h"
+#include "app/EventHandler.h"
 #include "app/SettingsBinding.h"
 #include "app/TidyProcessorName.h"
 #include "app/Unit2.h"
@@ -17,24 +19,13 @@ std::uint64_t FreeMemoryPercent(std::uint64_t available, std::uint64_t total) {
   return total == 0 ? 0 : available * 100 / total;
 }
 
+// Each part's member, bound to the part the toolkit built.
+#define ZELVO_MEMBER(Interface, Name, ...) Name(parts.Name()),
 TForm1::TForm1(IMainWindowParts& parts, ISettingsDialogParts& dialogParts, Ref<IProcessorReadings> readings,
                Ref<IWorkArea> workArea)
-    : Window(parts.Window()),
-      Panel1(parts.Panel1()),
-      Gauge1(parts.Gauge1()),
-      Label1(parts.Label1()),
-      Label2(parts.Label2()),
-      Gauge2(parts.Gauge2()),
-      Timer1(parts.Timer1()),
-      StaticText2(parts.StaticText2()),
-      StaticText1(parts.StaticText1()),
-      Restorewindow1(parts.Restorewindow1()),
-      Settings1(parts.Settings1()),
-      About1(parts.About1()),
-      Stayontopofotherwindows1(parts.Stayontopofotherwindows1()),
-      Exit1(parts.Exit1()),
-      TextTrayIcon1(parts.TextTrayIcon1()),
-      MessageBoxes(parts.MessageBoxes()),
+    : ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_MEMBER) Gauges(PartsOf<IGauge>(parts)),
+      Labels(PartsOf<ILabel>(parts)),
+      StaticTexts(PartsOf<IStaticText>(parts)),
       readings_(std::move(readings)),
       workArea_(std::move(workArea)) {
   SetErrorReportBoxes(&MessageBoxes);
@@ -42,25 +33,24 @@ TForm1::TForm1(IMainWindowParts& parts, ISettingsDialogParts& dialogParts, Ref<I
   RunGuarded([this] { FormCreate(); });
   form2_ = std::make_unique<TForm2>(dialogParts, *this);
 }
+#undef ZELVO_MEMBER
 
 TForm1::~TForm1() {
-  // The parts outlive the logic; the timer is the one that fires on its own.
-  Timer1.OnTimer(nullptr);
+  DisconnectHandlers();
   if (ErrorReportBoxes() == &MessageBoxes) SetErrorReportBoxes(nullptr);
 }
 
 void TForm1::ConnectHandlers() {
-  const auto guarded = [this](void (TForm1::*handler)()) {
-    return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
-  };
-  Timer1.OnTimer([this] { ticks_.Run([this] { Timer1Timer(); }); });
-  Restorewindow1.OnClick(guarded(&TForm1::Restorewindow1Click));
-  Settings1.OnClick(guarded(&TForm1::Settings1Click));
-  About1.OnClick(guarded(&TForm1::About1Click));
-  Stayontopofotherwindows1.OnClick(guarded(&TForm1::Stayontopofotherwindows1Click));
-  Exit1.OnClick(guarded(&TForm1::Exit1Click));
-  TextTrayIcon1.OnClick(guarded(&TForm1::TextTrayIcon1Click));
-  TextTrayIcon1.OnMinimizeToTray(guarded(&TForm1::TextTrayIcon1MinimizeToTray));
+#define ZELVO_CONNECT(Part, Event, Handler) Part.Event(EventHandler(this, &TForm1::Handler));
+  ZELVO_MAIN_WINDOW_EVENTS(ZELVO_CONNECT)
+#undef ZELVO_CONNECT
+}
+
+// The parts outlive the logic: none of their events may reach it any more.
+void TForm1::DisconnectHandlers() {
+#define ZELVO_DISCONNECT(Part, Event, Handler) Part.Event(nullptr);
+  ZELVO_MAIN_WINDOW_EVENTS(ZELVO_DISCONNECT)
+#undef ZELVO_DISCONNECT
 }
 
 // A start folder deleted under the program leaves no data folder: the program then runs on the
@@ -108,16 +98,19 @@ void TForm1::KeepOnScreen() {
   }
 }
 
-void TForm1::Timer1Timer() { ShowTickFigures(ReadTickFigures()); }
+void TForm1::Timer1Timer() {
+  ticks_.Run([this] { ShowTickFigures(ReadTickFigures()); });
+}
 
 TForm1::TickFigures TForm1::ReadTickFigures() {
+  static_assert(std::tuple_size_v<decltype(Gauges)> == 2, "a gauge for each of two processors");
   TickFigures f;
   if (GaugeTurn == 1) {
-    f.Gauge = &Gauge1;
+    f.Gauge = Gauges[0];
     f.Load = readings_->ProcessorLoadPercent(0);
     if (CpuCount == 2) GaugeTurn = 0;
   } else if (CpuCount == 2) {
-    f.Gauge = &Gauge2;
+    f.Gauge = Gauges[1];
     f.Load = readings_->ProcessorLoadPercent(1);
     GaugeTurn = 1;
   }
@@ -216,12 +209,11 @@ bool TForm1::CloseQuery() {
 }
 
 void TForm1::ShowBevels(bool on) {
-  for (IStaticText* t : {&StaticText1, &StaticText2})
-    t->SetBorderStyle(on ? TStaticBorder::Sunken : TStaticBorder::None);
+  for (IStaticText* t : StaticTexts) t->SetBorderStyle(on ? TStaticBorder::Sunken : TStaticBorder::None);
 }
 
 void TForm1::ShowGaugeBorders(bool on) {
-  for (IGauge* g : {&Gauge1, &Gauge2}) g->SetBorderStyle(on ? TGaugeBorder::Single : TGaugeBorder::None);
+  for (IGauge* g : Gauges) g->SetBorderStyle(on ? TGaugeBorder::Single : TGaugeBorder::None);
 }
 
 bool TForm1::BorderDragHitTest(TPoint pos) const {

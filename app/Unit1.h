@@ -20,7 +20,7 @@ class TForm2;
 
 // The monitor window's program-wide state.
 inline std::int32_t CpuCount = 0;        // processors reported by the system, set at activation
-inline std::uint8_t GaugeTurn = 1;       // 1: the next tick updates Gauge1, 0: Gauge2
+inline std::uint8_t GaugeTurn = 1;       // 1: the next tick updates the first gauge, 0: the second
 inline std::uint8_t TopMostApplied = 0;  // the first tick has applied the stay-on-top choice
 inline std::uint8_t WindowHidden = 0;    // the main window is hidden to the tray
 
@@ -45,22 +45,15 @@ class TForm1 {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  IWindow& Window;
-  IPanel& Panel1;                       // the raised panel that holds every visible part
-  IGauge& Gauge1;                       // processor 0's load
-  ILabel& Label1;                       // "Core 1"
-  ILabel& Label2;                       // "Core 2"
-  IGauge& Gauge2;                       // processor 1's load, served only with exactly two
-  ITimer& Timer1;                       // the refresh tick
-  IStaticText& StaticText2;             // the memory text
-  IStaticText& StaticText1;             // the processor's name
-  IMenuItem& Restorewindow1;            // "Restore window"
-  IMenuItem& Settings1;                 // "Settings"
-  IMenuItem& About1;                    // "About"
-  IMenuItem& Stayontopofotherwindows1;  // its check mark is the stay-on-top choice
-  IMenuItem& Exit1;                     // "Exit"
-  ITextTrayIcon& TextTrayIcon1;         // the free-memory percentage in the tray
-  IMessageBoxes& MessageBoxes;          // over the main window; also the general error report
+  // The parts, one member a row of MainWindowPartList.h.
+#define ZELVO_MEMBER(Interface, Name, ...) Interface& Name;
+  ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_MEMBER)
+#undef ZELVO_MEMBER
+  // The parts of each kind the window treats alike, in the list's order: Gauges[i] shows
+  // processor i's load, the second only with exactly two processors.
+  const MainWindowPartsOf<IGauge> Gauges;
+  const MainWindowPartsOf<ILabel> Labels;
+  const MainWindowPartsOf<IStaticText> StaticTexts;
   // Built with the window; a registered owner of the wrong type stops the window's creation.
   sysinfo::TSystemInfo SystemInfo1;
 
@@ -70,8 +63,10 @@ class TForm1 {
   TForm2& Form2() { return *form2_; }
   const TForm2& Form2() const { return *form2_; }
 
-  // Handlers; each may throw, the event entries below and the parts' events report the error.
+  // Handlers of the parts' events (MainWindowPartList.h) and what they run; a handler that
+  // returns nothing may throw, and the event reports the error.
   void FormActivate();
+  // Every tick; a failure that repeats at every tick is shown once (TRepeatedRun).
   void Timer1Timer();
   void Exit1Click();
   void Settings1Click();
@@ -83,7 +78,6 @@ class TForm1 {
   void About1Click();
   void Stayontopofotherwindows1Click();
 
-  // The toolkit's window calls these on its own events.
   // Every activation; the start-up work (FormActivate) runs at the first only.
   void Activated();
   // The window is asked to close: saves the position (FormClose). True lets it close. A position
@@ -121,6 +115,7 @@ class TForm1 {
   TickFigures ReadTickFigures();
   void ShowTickFigures(const TickFigures& figures);
   void ConnectHandlers();
+  void DisconnectHandlers();
 
   Ref<IProcessorReadings> readings_;
   Ref<IWorkArea> workArea_;

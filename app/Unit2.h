@@ -18,29 +18,19 @@ class TForm2 {
 
   // The dialog acts on the main window; the main window's logic builds it. The parts outlive it.
   TForm2(ISettingsDialogParts& parts, TForm1& form1);
+  ~TForm2();
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;
 
-  IDialogWindow& Window;
-  ISpinEdit& SpinEdit1;         // the refresh interval, 100 to 9999 ms
-  IButton& Button1;             // sets the text colour of the main window's two texts
-  IButton& Button2;             // sets the background of the main window, its panel and texts
-  IButton& Button3;             // sets the text colour of the "Core" labels
-  IButton& Button5;             // sets the gauges' background
-  IButton& Button6;             // sets the gauges' progress colour
-  ICheckBox& CheckBox2;         // sunken borders on the main window's texts
-  ICheckBox& CheckBox3;         // single-line borders on the gauges
-  IRadioButton& RadioButton1;   // a tray click shows the memory balloon
-  IRadioButton& RadioButton2;   // a tray click hides or shows the main window
-  IButton& Button7;             // "Save": writes "settings.ini" and gives the timer its interval
-  IButton& Button4;             // "Abort": closes, undoing nothing
-  IButton& Button8;             // sets the tray text's colour
-  ICheckBox& CheckBox1;         // "Stay on top": moves the tray menu's check mark only
-  IMessageBoxes& MessageBoxes;  // over the dialog
+  // The parts, one member a row of SettingsDialogPartList.h.
+#define ZELVO_MEMBER(Interface, Name, ...) Interface& Name;
+  ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_MEMBER)
+#undef ZELVO_MEMBER
 
   TForm1& Form1;
 
-  // Handlers; each may throw, the parts' events report the error.
+  // Handlers of the parts' events (SettingsDialogPartList.h); each may throw, and the event
+  // reports the error.
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -60,8 +50,6 @@ class TForm2 {
   // Opens the colour dialog; a confirmed colour goes to the target at once.
   void PickColor(TColorTarget target);
 
-  // Asked for the colour dialog at its first use, so a toolkit may build it late.
-  ISettingsDialogParts& parts_;
   TColor lastPicked_ = clBlack;
 };
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "cpu/Cpuid.h"
 #include "cpu/KelCpu40.h"
 
 namespace {

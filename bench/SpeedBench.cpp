@@ -2,8 +2,8 @@
 
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
+#include "cpu/ModelRating.h"
 #include "cpu/ProcessorSpeedInformation.h"
-#include "cpu/tables/RatingTables.h"
 #include "cpu/tables/VendorTable.h"
 
 namespace {

@@ -2,14 +2,12 @@
 
 namespace kelcpu {
 
-TCacheByDescriptor::TCacheByDescriptor(ProcessorIndex processor, uint8_t kind)
-    : processor_(processor),
-      kind_(kind),
-      descriptors_(Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(processor, kind)) {
+TCacheByDescriptor::TCacheByDescriptor(const TProcessorContext& context, uint8_t kind)
+    : kind_(kind), descriptors_(Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(context, kind)) {
   if (const TCacheDescriptorInfo* row = Chosen()) {
     fields_ = TCacheFields{row->Size * 1024u, row->LineSize, row->Associativity, 0, 0};
   } else if (kind != TraceCache) {
-    if (const std::optional<TCacheLevel> level = CacheLevelOfKind(CacheLevels(processor), kind))
+    if (const std::optional<TCacheLevel> level = CacheLevelOfKind(CacheLevels(context), kind))
       fields_ = CacheFieldsOf(*level);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "cpu/CpuCacheDescriptors.h"
 #include "cpu/CpuCacheSource.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
@@ -10,7 +11,7 @@ namespace kelcpu {
 // recent Intel processor), the cache comes from leaf 4.
 class TCacheByDescriptor final : public TCacheSourceBase {
  public:
-  TCacheByDescriptor(ProcessorIndex processor, uint8_t kind);
+  TCacheByDescriptor(const TProcessorContext& context, uint8_t kind);
 
  protected:
   TCacheFields Fields() const override { return fields_; }
@@ -18,8 +19,6 @@ class TCacheByDescriptor final : public TCacheSourceBase {
  private:
   // Null when no row of non-zero size matches.
   const TCacheDescriptorInfo* Chosen() const;
-  // Kept as the object's identity; the descriptors already carry the processor.
-  [[maybe_unused]] ProcessorIndex processor_;
   uint8_t kind_;
   Ref<ICpuCacheDescriptors> descriptors_;
   TCacheFields fields_;

@@ -1,8 +1,6 @@
 #include "cpu/CacheByExtendedCpuid.h"
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
@@ -35,11 +33,11 @@ TCacheFields CodedFields(uint32_t sizeKb, uint32_t code, uint32_t lineSize) {
 
 }  // namespace
 
-TCacheByExtendedCpuid::TCacheByExtendedCpuid(ProcessorIndex processor, uint8_t kind)
-    : processor_(processor), kind_(kind) {
+TCacheByExtendedCpuid::TCacheByExtendedCpuid(const TProcessorContext& context, uint8_t kind)
+    : context_(context), kind_(kind) {
   if (const uint32_t leaf = ExtendedCacheLeaf(kind)) {
-    registers_ = CpuidRegistersOf(processor, leaf);
-    levels_ = CacheLevels(processor);
+    registers_ = CpuidRegistersOf(context.Processor, leaf);
+    levels_ = CacheLevels(context);
   }
 }
 
@@ -59,9 +57,8 @@ TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
       return Level1Fields(registers_.Ecx);
     case Level2Cache: {
       const uint32_t ecx = registers_.Ecx;
-      Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor_);
-      const uint8_t vendor = info->Vendor()->Index();
-      Ref<IProcessorSignature> signature = info->Signature();
+      const uint8_t vendor = context_.Vendor;
+      Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context_);
       const uint32_t family = signature->Family()->Number()->Value();
       const uint32_t model = signature->Model()->Number()->Value();
       // Only the C3 Samuel 2 and Ezra (family 6, models 7 and 8) misplace their level 2 this way;
@@ -72,7 +69,7 @@ TCacheFields TCacheByExtendedCpuid::LegacyFields() const {
       return CodedFields(ecx >> 16, amdFamily6 ? 8u : (ecx >> 12) & 0xF, ecx & 0xFF);
     }
     case Level3Cache: {
-      if (!IsAmdLike(KelCpuInstance().Processor(processor_)->Vendor()->Index())) return {};
+      if (!IsAmdLike(context_.Vendor)) return {};
       const uint32_t edx = registers_.Edx;
       return CodedFields((edx >> 18) * 512u, (edx >> 12) & 0xF, edx & 0xFF);
     }

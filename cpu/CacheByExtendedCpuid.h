@@ -2,6 +2,7 @@
 #include "cpu/CacheLevels.h"
 #include "cpu/CpuCacheSource.h"
 #include "cpu/Cpuid.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
@@ -11,15 +12,15 @@ namespace kelcpu {
 // AMD and Hygon, leaf 4 on Zhaoxin), a cache listed there comes from there.
 class TCacheByExtendedCpuid final : public TCacheSourceBase {
  public:
-  TCacheByExtendedCpuid(ProcessorIndex processor, uint8_t kind);
+  TCacheByExtendedCpuid(const TProcessorContext& context, uint8_t kind);
 
  protected:
-  // Asks vendor and family anew, as the level-2 fields depend on them.
+  // Asks the family anew, as the level-2 fields depend on it and on the vendor.
   TCacheFields Fields() const override;
 
  private:
   TCacheFields LegacyFields() const;
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   uint8_t kind_;
   TCpuidRegisters registers_;
   std::vector<TCacheLevel> levels_;

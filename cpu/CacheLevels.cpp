@@ -1,8 +1,6 @@
 #include "cpu/CacheLevels.h"
 
 #include "cpu/Cpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
@@ -42,20 +40,21 @@ std::optional<uint8_t> CacheKindOf(const TCacheLevel& cache) {
   }
 }
 
-uint32_t CacheLevelLeaf(ProcessorIndex processor) {
-  const uint8_t vendor = KelCpuInstance().Processor(processor)->Vendor()->Index();
+uint32_t CacheLevelLeaf(const TProcessorContext& context) {
+  const ProcessorIndex processor = context.Processor;
+  const uint8_t vendor = context.Vendor;
   if (IsIntelLike(vendor)) return IsCpuidLeafAvailable(processor, 4) ? 4u : 0u;
   if (!IsAmdLike(vendor) || !IsCpuidLeafAvailable(processor, 0x8000001Du)) return 0;
   const bool topologyExtensions = (CpuidRegistersOf(processor, 0x80000001u).Ecx >> kTopologyExtensionsBit) & 1;
   return topologyExtensions ? 0x8000001Du : 0u;
 }
 
-std::vector<TCacheLevel> CacheLevels(ProcessorIndex processor) {
+std::vector<TCacheLevel> CacheLevels(const TProcessorContext& context) {
   std::vector<TCacheLevel> caches;
-  const uint32_t leaf = CacheLevelLeaf(processor);
+  const uint32_t leaf = CacheLevelLeaf(context);
   if (leaf == 0) return caches;
   for (uint32_t sub = 0; sub < kMaxCacheSubleafs; ++sub) {
-    const TCpuidRegisters r = CpuidRegistersOf(processor, leaf, sub);
+    const TCpuidRegisters r = CpuidRegistersOf(context.Processor, leaf, sub);
     const std::optional<TCacheLevel> cache = DecodeCacheLevel(r.Eax, r.Ebx, r.Ecx);
     if (!cache) break;
     caches.push_back(*cache);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
@@ -30,10 +31,10 @@ std::optional<TCacheLevel> DecodeCacheLevel(uint32_t eax, uint32_t ebx, uint32_t
 std::optional<uint8_t> CacheKindOf(const TCacheLevel& cache);
 
 // The leaf the processor describes its caches in (4 or 0x8000001D), or 0 when it has none.
-uint32_t CacheLevelLeaf(ProcessorIndex processor);
+uint32_t CacheLevelLeaf(const TProcessorContext& context);
 
 // Every cache of that leaf, in subleaf order; empty when the processor has no such leaf.
-std::vector<TCacheLevel> CacheLevels(ProcessorIndex processor);
+std::vector<TCacheLevel> CacheLevels(const TProcessorContext& context);
 
 // The one cache of a kind among them.
 std::optional<TCacheLevel> CacheLevelOfKind(const std::vector<TCacheLevel>& caches, uint8_t kind);

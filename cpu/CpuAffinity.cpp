@@ -1,7 +1,6 @@
 #include "cpu/CpuAffinity.h"
 
-#include "cpu/KelCpu.h"
-#include "cpu/KelCpuLibrary.h"
+#include "cpu/LibraryState.h"
 #include "platform/CpuHost.h"
 
 namespace kelcpu {
@@ -9,7 +8,7 @@ namespace kelcpu {
 // The set is kept whole, so any processor index the count allows can be pinned and the set from
 // before comes back exactly. A set that cannot be read is not replaced: it could not be put back.
 TCpuAffinity::TCpuAffinity(ProcessorIndex processor) {
-  if (!KelCpuInstance().IsMultiProcessor()) return;
+  if (!IsMultiProcessorMachine()) return;
   zelvo::platform::ICpuHost& host = zelvo::platform::CpuHost();
   restored_ = host.Affinity();
   if (restored_.Empty()) return;
@@ -30,7 +29,7 @@ TCpuAffinity::~TCpuAffinity() {
 }
 
 Ref<ICpuAffinity> PinToProcessor(ProcessorIndex processor) {
-  if (!KelCpuInstance().IsMultiProcessor()) return {};
+  if (!IsMultiProcessorMachine()) return {};
   return Make<ICpuAffinity, TCpuAffinity>(processor);
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "cpu/Cpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
@@ -13,8 +11,9 @@ namespace {
 // Intel processors list descriptors in leaf 2, which must run as often as its AL says; the last
 // run's registers count. Others are read from their extended cache leaves, except a vendor we do
 // not know, whose leaves may mean anything: it gets no descriptors rather than invented caches.
-Ref<ICpuid> DescriptorLeaf(ProcessorIndex processor, uint8_t kind) {
-  const uint8_t vendor = KelCpuInstance().Processor(processor)->Vendor()->Index();
+Ref<ICpuid> DescriptorLeaf(const TProcessorContext& context, uint8_t kind) {
+  const ProcessorIndex processor = context.Processor;
+  const uint8_t vendor = context.Vendor;
   if (vendor == VendorUnknown) return {};
   if (vendor == VendorIntel) {
     const auto runs = static_cast<int32_t>(Cpuid(processor, 2)->Eax()->Value() & 0xFF);
@@ -26,9 +25,9 @@ Ref<ICpuid> DescriptorLeaf(ProcessorIndex processor, uint8_t kind) {
 
 }  // namespace
 
-TCpuCacheDescriptors::TCpuCacheDescriptors(ProcessorIndex processor, uint8_t kind)
-    : processor_(processor), kind_(kind) {
-  Ref<ICpuid> leaf = DescriptorLeaf(processor, kind);
+TCpuCacheDescriptors::TCpuCacheDescriptors(const TProcessorContext& context, uint8_t kind)
+    : processor_(context.Processor), kind_(kind) {
+  Ref<ICpuid> leaf = DescriptorLeaf(context, kind);
   if (!leaf) return;
   const uint32_t registers[] = {leaf->Eax()->Value(), leaf->Ebx()->Value(), leaf->Ecx()->Value(), leaf->Edx()->Value()};
   for (size_t r = 0; r < 4; ++r) {

@@ -3,6 +3,7 @@
 
 #include "cpu/CpuBoolean.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -17,13 +18,14 @@ class ICpuCacheDescriptors : public IInterface {
 
 class TCpuCacheDescriptors final : public TInterfacedObject<ICpuCacheDescriptors> {
  public:
-  TCpuCacheDescriptors(ProcessorIndex processor, uint8_t kind);
+  TCpuCacheDescriptors(const TProcessorContext& context, uint8_t kind);
   int32_t Descriptor(int32_t index) const override;
   Ref<ICpuBoolean> Contains(int32_t value) const override;
 
  private:
-  ProcessorIndex processor_;
-  uint8_t kind_;
+  // Kept as the object's identity; every answer comes from the bytes collected.
+  [[maybe_unused]] ProcessorIndex processor_;
+  [[maybe_unused]] uint8_t kind_;
   std::array<int32_t, 16> values_{};
 };
 

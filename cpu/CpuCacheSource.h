@@ -5,22 +5,10 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/CpuCacheAssociativity.h"
 #include "cpu/CpuNumber.h"
+#include "cpu/ICpuCacheSource.h"
 #include "cpu/KelCpuBase.h"
 
 namespace kelcpu {
-
-class ICpuCacheSource : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750062ULL, 0x0000000000000003ULL};
-  // "None" when the cache is absent.
-  virtual Ref<ICpuCacheAssociativity> Associativity() const = 0;
-  virtual Ref<ICpuBoolean> Present() const = 0;
-  virtual Ref<ICpuNumber> LineSize() const = 0;
-  // In bytes; 0 when the cache is absent.
-  virtual Ref<ICpuNumber> Size() const = 0;
-  // How many logical processors share the cache; 0 when the processor does not say.
-  virtual Ref<ICpuNumber> SharedBy() const = 0;
-};
 
 // What a source found for its cache; a size of 0 means absent.
 struct TCacheFields {
@@ -45,8 +33,5 @@ class TCacheSourceBase : public TInterfacedObject<ICpuCacheSource> {
  protected:
   virtual TCacheFields Fields() const = 0;
 };
-
-// The extended cache leaves when `extended`, otherwise the descriptor bytes.
-Ref<ICpuCacheSource> CacheSource(ProcessorIndex processor, uint8_t kind, bool extended);
 
 }  // namespace kelcpu

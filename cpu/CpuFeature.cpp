@@ -1,8 +1,8 @@
 #include "cpu/CpuFeature.h"
 
 #include "cpu/Cpuid.h"
-#include "cpu/tables/FeatureDetails.h"
-#include "cpu/text/StringTable.h"
+#include "cpu/tables/FeatureTables.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

@@ -4,10 +4,10 @@
 
 namespace kelcpu {
 
-TCpuFeatureSet::TCpuFeatureSet(ProcessorIndex processor, uint8_t set)
-    : processor_(processor),
+TCpuFeatureSet::TCpuFeatureSet(const TProcessorContext& context, uint8_t set)
+    : processor_(context.Processor),
       set_(set),
-      definition_(Make<TFeatureSetDefinition, TFeatureSetDefinition>(processor, set)) {}
+      definition_(Make<TFeatureSetDefinition, TFeatureSetDefinition>(context, set)) {}
 
 Ref<ICpuBoolean> TCpuFeatureSet::Available() const {
   const bool known = set_ >= FeatureSetStandard && set_ <= FeatureSetLast;

@@ -8,23 +8,15 @@
 #include "cpu/CpuFeature.h"
 #include "cpu/CpuNumber.h"
 #include "cpu/FeatureSetDefinition.h"
+#include "cpu/ICpuFeatureSet.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
-class ICpuFeatureSet : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750061ULL, 0x0000000000000003ULL};
-  // Asks the processor anew on every call.
-  virtual Ref<ICpuBoolean> Available() const = 0;
-  virtual Ref<ICpuNumber> Count() const = 0;
-  virtual Ref<ICpuFeature> ByBit(uint8_t bitIndex) const = 0;
-  virtual Ref<ICpuFeature> ByName(std::string_view name) const = 0;
-};
-
 class TCpuFeatureSet final : public TInterfacedObject<ICpuFeatureSet> {
  public:
-  TCpuFeatureSet(ProcessorIndex processor, uint8_t set);
+  TCpuFeatureSet(const TProcessorContext& context, uint8_t set);
   Ref<ICpuBoolean> Available() const override;
   Ref<ICpuNumber> Count() const override;
   Ref<ICpuFeature> ByBit(uint8_t bitIndex) const override;

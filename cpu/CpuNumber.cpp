@@ -1,26 +1,10 @@
 #include "cpu/CpuNumber.h"
 
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
+#include "cpu/tables/ValueTables.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
-namespace {
-
-struct SizeUnit {
-  uint64_t from;  // smallest value shown in this unit
-  long double divisor;
-  StrId format;
-};
-
-// Largest unit first; the first whose lower bound the value reaches formats it.
-constexpr SizeUnit kSizeUnits[] = {
-    {1073741824, 1073741824.0L, StrId::FmtGb},
-    {1048576, 1048576.0L, StrId::FmtMb},
-    {1024, 1024.0L, StrId::FmtKb},
-};
-static_assert(std::size(kSizeUnits) == 3, "kSizeUnits has a row too many or too few");
-
-}  // namespace
 
 std::string TCpuNumber::AsDecimal() const { return std::to_string(value_); }
 
@@ -38,8 +22,8 @@ Ref<ICpuBoolean> TCpuNumber::Bit(uint32_t index) const {
 }
 
 std::string TCpuNumber::AsSize() const {
-  for (const SizeUnit& u : kSizeUnits)
-    if (value_ >= u.from) return Format(LoadStr(u.format), {static_cast<long double>(value_) / u.divisor});
+  for (const TSizeUnitInfo& u : SizeUnits)
+    if (value_ >= u.From) return Format(LoadStr(u.Format), {static_cast<long double>(value_) / u.Divisor});
   return Format(LoadStr(StrId::FmtBytes), {int64_t{value_}});
 }
 

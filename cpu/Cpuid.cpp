@@ -3,37 +3,16 @@
 #include "cpu/CpuAffinity.h"
 
 namespace kelcpu {
-namespace {
-
-struct RangeRow {
-  TCpuidRange range;
-  uint32_t first;
-  uint32_t last;
-};
-
-// Leaves outside these rows belong to the standard range.
-constexpr RangeRow kRanges[] = {
-    // Every leaf of today's extended range, up to 0x80000020 and beyond, is measured against the
-    // extended maximum; against the standard one, leaves such as 0x8000001D could never be read.
-    {TCpuidRange::Extended, 0x80000000u, 0x8000FFFFu},
-    {TCpuidRange::Transmeta, 0x80860000u, 0x80860007u},
-};
-static_assert(std::size(kRanges) == 2, "kRanges has a row too many or too few");
-
-constexpr uint32_t kRangeBase[] = {0x00000000u, 0x80000000u, 0x80860000u};
-static_assert(std::size(kRangeBase) == 3, "kRangeBase has a row too many or too few");
-
-}  // namespace
 
 TCpuidRange CpuidRangeOf(uint32_t leaf) {
-  for (const RangeRow& r : kRanges)
-    if (leaf >= r.first && leaf <= r.last) return r.range;
+  for (const TCpuidRangeInfo& r : CpuidRanges)
+    if (leaf >= r.First && leaf <= r.Last) return r.Range;
   return TCpuidRange::Standard;
 }
 
 uint32_t CpuidRangeBase(TCpuidRange range) {
   const auto i = static_cast<size_t>(range);
-  return i < std::size(kRangeBase) ? kRangeBase[i] : kRangeBase[0];
+  return i < CpuidRangeBases.size() ? CpuidRangeBases[i] : CpuidRangeBases[0];
 }
 
 uint32_t MaximumCpuidLeaf(TCpuidRange range) {

@@ -6,13 +6,12 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/tables/CpuidTables.h"
 #include "platform/CpuHost.h"
 
 namespace kelcpu {
 
 using TCpuidRegisters = zelvo::platform::CpuidRegisters;
-
-enum class TCpuidRange : uint8_t { Standard = 0, Extended = 1, Transmeta = 2 };
 
 TCpuidRange CpuidRangeOf(uint32_t leaf);
 uint32_t CpuidRangeBase(TCpuidRange range);

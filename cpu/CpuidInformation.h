@@ -1,16 +1,11 @@
 #pragma once
+// Whether a processor offers a leaf range, and up to which leaf, read from the range's base leaf.
+
 #include "cpu/Cpuid.h"
+#include "cpu/ICpuidInformation.h"
+#include "cpu/IProcessorCpuid.h"
 
 namespace kelcpu {
-
-// Whether a processor offers a leaf range, and up to which leaf.
-class ICpuidInformation : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750003ULL, 0x0000000000000003ULL};
-  virtual Ref<ICpuBoolean> Available() const = 0;
-  // The highest leaf of the range; 0 when the processor lacks the range.
-  virtual Ref<ICpuNumber> MaximumLeaf() const = 0;
-};
 
 class TCpuidInformation final : public TInterfacedObject<ICpuidInformation> {
  public:
@@ -23,15 +18,6 @@ class TCpuidInformation final : public TInterfacedObject<ICpuidInformation> {
   [[maybe_unused]] ProcessorIndex processor_;
   [[maybe_unused]] TCpuidRange range_;
   Ref<ICpuid> base_;
-};
-
-// Which ranges a processor offers.
-class IProcessorCpuid : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750003ULL, 0x0000000000000004ULL};
-  virtual Ref<ICpuidInformation> Standard() const = 0;
-  virtual Ref<ICpuidInformation> Extended() const = 0;
-  virtual Ref<ICpuidInformation> Transmeta() const = 0;
 };
 
 class TProcessorCpuid final : public TInterfacedObject<IProcessorCpuid> {

@@ -2,50 +2,30 @@
 
 #include <optional>
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
 
-constexpr uint32_t kAnyValue = 0xFFFFFFFFu;
-
-// Bits some AMD and Cyrix processors report a feature in, whatever the set's rows say.
-struct FixedNameAnswer {
-  std::string_view name;
-  uint8_t vendor;
-  uint32_t family;  // kAnyValue: any
-  uint32_t model;   // kAnyValue: any
-  uint8_t bit;
-};
-
-constexpr FixedNameAnswer kFixedNameAnswers[] = {
-    {"MMX+", VendorAmd, kAnyValue, kAnyValue, 22},
-    {"MMX+", VendorCyrix, kAnyValue, kAnyValue, 24},
-    {"PGE", VendorAmd, 5, 0, 9},
-    {"SEP", VendorAmd, 6, kAnyValue, 10},
-};
-static_assert(std::size(kFixedNameAnswers) == 4, "kFixedNameAnswers has a row too many or too few");
-
-std::optional<uint8_t> FixedAnswer(ProcessorIndex processor, std::string_view key) {
-  Ref<IProcessorInformation> info = KelCpuInstance().Processor(processor);
-  Ref<IProcessorVendor> vendor = info->Vendor();
-  const uint8_t style = vendor->FeatureStyle();
+// The signature is read only when a row names the key and the vendor.
+std::optional<uint8_t> FixedAnswer(const TProcessorContext& context, std::string_view key) {
+  const uint8_t style = context.VendorRow().FeatureStyle;
   if (style != 2 && style != 3) return std::nullopt;
-  for (const FixedNameAnswer& a : kFixedNameAnswers) {
-    if (a.name != key || vendor->Index() != a.vendor) continue;
-    if (a.family != kAnyValue && info->Signature()->Family()->Number()->Value() != a.family) continue;
-    if (a.model != kAnyValue && info->Signature()->Model()->Number()->Value() != a.model) continue;
-    return a.bit;
+  Ref<IProcessorSignature> signature;
+  for (const TFixedNameInfo& a : FixedNameAnswers) {
+    if (a.Name != key || context.Vendor != a.Vendor) continue;
+    if (!signature) signature = Make<IProcessorSignature, TProcessorSignature>(context);
+    if (a.Family != kAnyValue && signature->Family()->Number()->Value() != a.Family) continue;
+    if (a.Model != kAnyValue && signature->Model()->Number()->Value() != a.Model) continue;
+    return a.Bit;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-TFeatureSetDefinition::TFeatureSetDefinition(ProcessorIndex processor, uint8_t set)
-    : processor_(processor), set_(set), style_(KelCpuInstance().Processor(processor)->Vendor()->FeatureStyle()) {
+TFeatureSetDefinition::TFeatureSetDefinition(const TProcessorContext& context, uint8_t set)
+    : context_(context), set_(set), style_(context.VendorRow().FeatureStyle) {
   Build();
 }
 
@@ -74,7 +54,7 @@ uint8_t TFeatureSetDefinition::RowAt(uint8_t bitIndex) const {
 // A fixed answer wins even when its bit is empty or holds another row.
 uint8_t TFeatureSetDefinition::IndexOfName(std::string_view name) const {
   const std::string key = FeatureNameKey(name);
-  if (std::optional<uint8_t> fixed = FixedAnswer(processor_, key)) return *fixed;
+  if (std::optional<uint8_t> fixed = FixedAnswer(context_, key)) return *fixed;
   for (size_t bit = 0; bit < entries_.size(); ++bit)
     if (entries_[bit].shortName == key) return static_cast<uint8_t>(bit);
   return kNoFeature;

@@ -6,7 +6,8 @@
 
 #include "cpu/CpuNumber.h"
 #include "cpu/KelCpuBase.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/ProcessorContext.h"
+#include "cpu/tables/FeatureTables.h"
 
 namespace kelcpu {
 
@@ -19,10 +20,10 @@ class IFeatureSetDefinition : public IInterface {
   virtual Ref<ICpuNumber> Count() const = 0;
 };
 
-// Reads the processor's feature style once and builds its entries at construction.
+// Takes the feature style from the vendor and builds its entries at construction.
 class TFeatureSetDefinition final : public TInterfacedObject<IFeatureSetDefinition> {
  public:
-  TFeatureSetDefinition(ProcessorIndex processor, uint8_t set);
+  TFeatureSetDefinition(const TProcessorContext& context, uint8_t set);
   uint8_t IndexOfName(std::string_view name) const override;
   Ref<ICpuNumber> Count() const override { return CpuNumber(count_); }
   // The row defining a bit; kNoFeature when the bit has none or lies beyond 31.
@@ -36,7 +37,7 @@ class TFeatureSetDefinition final : public TInterfacedObject<IFeatureSetDefiniti
   void Build();
   void Place(uint8_t style);
 
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   uint8_t set_;
   uint8_t style_;
   std::array<Entry, 32> entries_;

@@ -9,13 +9,13 @@ namespace kelcpu {
 
 class TIntelProcessorLookup final : public TInterfacedObject<IProcessorNameLookup> {
  public:
-  explicit TIntelProcessorLookup(ProcessorIndex processor) : processor_(processor) {}
+  explicit TIntelProcessorLookup(const TProcessorContext& context) : context_(context) {}
   std::string Lookup() const override;
   // The name the brand index gives, or the empty string.
   std::string NameFromBrandIndex() const;
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
 };
 
 }  // namespace kelcpu

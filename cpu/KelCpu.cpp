@@ -1,67 +1,29 @@
 #include "cpu/KelCpu.h"
 
-#include <memory>
-
 #include "cpu/KelCpuLibrary.h"
-#include "cpu/text/StringTable.h"
-#include "platform/CpuHost.h"
+#include "cpu/LibraryState.h"
+#include "cpu/ProcessorCount.h"
+#include "cpu/ProcessorInformation.h"
+#include "cpu/ProcessorUsage.h"
 
 namespace kelcpu {
-namespace {
-
-struct LibraryState {
-  bool initialised = false;
-  zelvo::platform::AffinitySetter setter;
-  std::unique_ptr<TKelCpu> facade;
-};
-
-LibraryState& State() {
-  static LibraryState state;
-  return state;
-}
-
-}  // namespace
-
-void KelCpuInitialise() {
-  LibraryState& s = State();
-  if (s.initialised) return;
-  s.setter =
-      zelvo::platform::CpuHost().LookupAffinitySetter(LoadStr(StrId::AffinityLibrary), LoadStr(StrId::AffinityEntry));
-  s.initialised = true;
-}
-
-void KelCpuFinalise() {
-  // The facade outlives finalisation, as callers may still hold it.
-  State().initialised = false;
-  State().setter = nullptr;
-}
-
-const zelvo::platform::AffinitySetter& AffinitySetterEntry() {
-  KelCpuInitialise();
-  return State().setter;
-}
-
-void KelCpuReload() {
-  KelCpuFinalise();
-  State().facade.reset();
-  KelCpuInitialise();
-}
 
 TKelCpu& KelCpuInstance() {
   KelCpuInitialise();
-  auto& facade = State().facade;
-  if (!facade) facade = std::make_unique<TKelCpu>();
-  return *facade;
+  static TKelCpu facade;
+  return facade;
 }
-
-Ref<ICpuNumber> TProcessorCount::Available() const { return CpuNumber(zelvo::platform::CpuHost().ProcessorCount()); }
-
-TKelCpu::TKelCpu() : isMultiProcessor_(ProcessorCount()->Available()->Value() > 1) {}
 
 Ref<IProcessorInformation> TKelCpu::Processor(ProcessorIndex index) const {
   return Make<IProcessorInformation, TProcessorInformation>(index);
 }
 
 Ref<IProcessorCount> TKelCpu::ProcessorCount() const { return Make<IProcessorCount, TProcessorCount>(); }
+
+bool TKelCpu::IsMultiProcessor() const { return IsMultiProcessorMachine(); }
+
+int32_t ProcessorLoadPercent(ProcessorIndex index) {
+  return static_cast<int32_t>(KelCpuInstance().Processor(index)->Usage()->LoadPercent()->Value());
+}
 
 }  // namespace kelcpu

@@ -1,43 +1,27 @@
 #pragma once
 // The library's entry: the process-wide facade, the processor count and per-processor objects.
 
-#include "cpu/CpuNumber.h"
+#include <cstdint>
+
+#include "cpu/IProcessorCount.h"
+#include "cpu/IProcessorInformation.h"
 #include "cpu/KelCpuBase.h"
-#include "cpu/ProcessorInformation.h"
 
 namespace kelcpu {
 
-class IProcessorCount : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000002ULL};
-  // The number of processors the operating system reports.
-  virtual Ref<ICpuNumber> Available() const = 0;
-  // The logical processors of the packages the system's processors belong to, each package once.
-  virtual Ref<ICpuNumber> Logical() const = 0;
-  // The physical packages the system's processors belong to.
-  virtual Ref<ICpuNumber> Packages() const = 0;
-};
-
-class TProcessorCount final : public TInterfacedObject<IProcessorCount> {
- public:
-  Ref<ICpuNumber> Available() const override;
-  Ref<ICpuNumber> Logical() const override;
-  Ref<ICpuNumber> Packages() const override;
-};
-
 class TKelCpu {
  public:
-  TKelCpu();
   Ref<IProcessorInformation> Processor(ProcessorIndex index) const;
   Ref<IProcessorCount> ProcessorCount() const;
-  // Decided once, when the facade is built: more than one processor.
-  bool IsMultiProcessor() const { return isMultiProcessor_; }
-
- private:
-  bool isMultiProcessor_;
+  // Decided once, when the library initialises: more than one processor.
+  bool IsMultiProcessor() const;
 };
 
-// The facade; the first call builds it.
+// The facade; every call initialises the library first.
 TKelCpu& KelCpuInstance();
+
+// KelCpuInstance().Processor(index)->Usage()->LoadPercent() as a signed integer; a new sample
+// every call.
+int32_t ProcessorLoadPercent(ProcessorIndex index);
 
 }  // namespace kelcpu

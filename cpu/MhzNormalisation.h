@@ -2,15 +2,12 @@
 // Rounding a measured clock speed to the frequency it was sold at: the customary hundredths of a
 // megahertz (1533, 1667, 2083...).
 
-#include <array>
 #include <cstdint>
 #include <limits>
 
-namespace kelcpu {
+#include "cpu/tables/SpeedTables.h"
 
-// Ascending; the last entry carries into the next hundred.
-inline constexpr auto MhzFractions = std::to_array<uint32_t>({0, 17, 20, 33, 50, 60, 66, 67, 80, 83, 90, 100});
-static_assert(MhzFractions.size() == 12, "MhzFractions has a row too many or too few");
+namespace kelcpu {
 
 // The nearest customary frequency; an exact tie goes up.
 constexpr uint32_t NormaliseMhz(uint32_t mhz) {

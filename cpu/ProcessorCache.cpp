@@ -2,17 +2,12 @@
 
 #include "cpu/CacheByDescriptor.h"
 #include "cpu/CacheByExtendedCpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
-Ref<ICpuCacheSource> CacheSource(ProcessorIndex processor, uint8_t kind, bool extended) {
-  if (extended) return Make<ICpuCacheSource, TCacheByExtendedCpuid>(processor, kind);
-  return Make<ICpuCacheSource, TCacheByDescriptor>(processor, kind);
+Ref<ICpuCacheSource> CacheSource(const TProcessorContext& context, uint8_t kind, bool extended) {
+  if (extended) return Make<ICpuCacheSource, TCacheByExtendedCpuid>(context, kind);
+  return Make<ICpuCacheSource, TCacheByDescriptor>(context, kind);
 }
-
-TProcessorCache::TProcessorCache(ProcessorIndex processor)
-    : processor_(processor), extended_(KelCpuInstance().Processor(processor)->Vendor()->CacheStyle() == 1) {}
 
 }  // namespace kelcpu

@@ -3,53 +3,42 @@
 // by descriptor bytes; the choice is made once, when the object is built.
 
 #include "cpu/CpuCacheSource.h"
+#include "cpu/ICpuSegmentedCache.h"
+#include "cpu/IProcessorCache.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/tables/CacheTables.h"
 
 namespace kelcpu {
 
-// The three level-1 caches.
-class ICpuSegmentedCache : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750062ULL, 0x0000000000000004ULL};
-  virtual Ref<ICpuCacheSource> Code() const = 0;
-  virtual Ref<ICpuCacheSource> Data() const = 0;
-  virtual Ref<ICpuCacheSource> Unified() const = 0;
-};
+// The extended cache leaves when `extended`, otherwise the descriptor bytes.
+Ref<ICpuCacheSource> CacheSource(const TProcessorContext& context, uint8_t kind, bool extended);
 
 class TCpuSegmentedCache final : public TInterfacedObject<ICpuSegmentedCache> {
  public:
-  TCpuSegmentedCache(ProcessorIndex processor, bool extended) : processor_(processor), extended_(extended) {}
-  Ref<ICpuCacheSource> Code() const override { return CacheSource(processor_, Level1Code, extended_); }
-  Ref<ICpuCacheSource> Data() const override { return CacheSource(processor_, Level1Data, extended_); }
-  Ref<ICpuCacheSource> Unified() const override { return CacheSource(processor_, Level1Unified, extended_); }
+  TCpuSegmentedCache(const TProcessorContext& context, bool extended) : context_(context), extended_(extended) {}
+  Ref<ICpuCacheSource> Code() const override { return CacheSource(context_, Level1Code, extended_); }
+  Ref<ICpuCacheSource> Data() const override { return CacheSource(context_, Level1Data, extended_); }
+  Ref<ICpuCacheSource> Unified() const override { return CacheSource(context_, Level1Unified, extended_); }
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   bool extended_;
-};
-
-class IProcessorCache : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750062ULL, 0x0000000000000005ULL};
-  virtual Ref<ICpuSegmentedCache> Level1() const = 0;
-  virtual Ref<ICpuCacheSource> Level2() const = 0;
-  virtual Ref<ICpuCacheSource> Level3() const = 0;
-  virtual Ref<ICpuCacheSource> Trace() const = 0;
 };
 
 class TProcessorCache final : public TInterfacedObject<IProcessorCache> {
  public:
-  explicit TProcessorCache(ProcessorIndex processor);
+  explicit TProcessorCache(const TProcessorContext& context)
+      : context_(context), extended_(context.VendorRow().CacheStyle == 1) {}
   Ref<ICpuSegmentedCache> Level1() const override {
-    return Make<ICpuSegmentedCache, TCpuSegmentedCache>(processor_, extended_);
+    return Make<ICpuSegmentedCache, TCpuSegmentedCache>(context_, extended_);
   }
-  Ref<ICpuCacheSource> Level2() const override { return CacheSource(processor_, Level2Cache, extended_); }
-  Ref<ICpuCacheSource> Level3() const override { return CacheSource(processor_, Level3Cache, extended_); }
-  Ref<ICpuCacheSource> Trace() const override { return CacheSource(processor_, TraceCache, extended_); }
+  Ref<ICpuCacheSource> Level2() const override { return CacheSource(context_, Level2Cache, extended_); }
+  Ref<ICpuCacheSource> Level3() const override { return CacheSource(context_, Level3Cache, extended_); }
+  Ref<ICpuCacheSource> Trace() const override { return CacheSource(context_, TraceCache, extended_); }
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   bool extended_;
 };
 

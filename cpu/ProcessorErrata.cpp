@@ -1,8 +1,6 @@
 #include "cpu/ProcessorErrata.h"
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorSignature.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
@@ -25,9 +23,8 @@ long double DivisionResidue(double x, double y) {
 Ref<ICpuBoolean> TProcessorErrata::FdivBug() const { return CpuBoolean(DivisionResidue(kDividend, kDivisor) != 0); }
 
 Ref<ICpuBoolean> TProcessorErrata::AmdFamily6Model3Stepping0() const {
-  Ref<IProcessorInformation> processor = KelCpuInstance().Processor(processor_);
-  if (processor->Vendor()->Index() != VendorAmd) return CpuBoolean(false);
-  Ref<IProcessorSignature> signature = processor->Signature();
+  if (context_.Vendor != VendorAmd) return CpuBoolean(false);
+  Ref<IProcessorSignature> signature = Make<IProcessorSignature, TProcessorSignature>(context_);
   const bool match = signature->Family()->Number()->Value() == 6 && signature->Model()->Number()->Value() == 3 &&
                      signature->Stepping()->Number()->Value() == 0;
   return CpuBoolean(match);

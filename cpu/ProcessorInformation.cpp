@@ -2,6 +2,7 @@
 
 #include "cpu/CpuidInformation.h"
 #include "cpu/ProcessorCache.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/ProcessorErrata.h"
 #include "cpu/ProcessorFeatures.h"
 #include "cpu/ProcessorName.h"
@@ -14,30 +15,42 @@
 
 namespace kelcpu {
 
-Ref<IProcessorCache> TProcessorInformation::Cache() const { return Make<IProcessorCache, TProcessorCache>(index_); }
+TProcessorContext TProcessorInformation::Context() const { return ProcessorContextOf(index_); }
+
+Ref<IProcessorCache> TProcessorInformation::Cache() const { return Make<IProcessorCache, TProcessorCache>(Context()); }
 
 Ref<IProcessorCpuid> TProcessorInformation::Cpuid() const { return Make<IProcessorCpuid, TProcessorCpuid>(index_); }
-Ref<IProcessorErrata> TProcessorInformation::Errata() const { return Make<IProcessorErrata, TProcessorErrata>(index_); }
+
+Ref<IProcessorErrata> TProcessorInformation::Errata() const {
+  return Make<IProcessorErrata, TProcessorErrata>(Context());
+}
 
 Ref<IProcessorFeatures> TProcessorInformation::Features() const {
-  return Make<IProcessorFeatures, TProcessorFeatures>(index_);
+  return Make<IProcessorFeatures, TProcessorFeatures>(Context());
 }
 
-Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(index_); }
+Ref<IProcessorName> TProcessorInformation::Name() const { return Make<IProcessorName, TProcessorName>(Context()); }
 
 Ref<IProcessorTopology> TProcessorInformation::Topology() const {
-  return Make<IProcessorTopology, TProcessorTopology>(index_);
+  return Make<IProcessorTopology, TProcessorTopology>(Context());
 }
 
-Ref<IProcessorSerial> TProcessorInformation::Serial() const { return Make<IProcessorSerial, TProcessorSerial>(index_); }
+Ref<IProcessorSerial> TProcessorInformation::Serial() const {
+  return Make<IProcessorSerial, TProcessorSerial>(Context());
+}
 
 Ref<IProcessorSignature> TProcessorInformation::Signature() const {
-  return Make<IProcessorSignature, TProcessorSignature>(index_);
+  return Make<IProcessorSignature, TProcessorSignature>(Context());
 }
+
 Ref<IProcessorSpeedInformation> TProcessorInformation::Speed() const {
-  return Make<IProcessorSpeedInformation, TProcessorSpeedInformation>(index_);
+  return Make<IProcessorSpeedInformation, TProcessorSpeedInformation>(Context());
 }
+
 Ref<IProcessorUsage> TProcessorInformation::Usage() const { return Make<IProcessorUsage, TProcessorUsage>(index_); }
-Ref<IProcessorVendor> TProcessorInformation::Vendor() const { return Make<IProcessorVendor, TProcessorVendor>(index_); }
+
+Ref<IProcessorVendor> TProcessorInformation::Vendor() const {
+  return Make<IProcessorVendor, TProcessorVendor>(Context());
+}
 
 }  // namespace kelcpu

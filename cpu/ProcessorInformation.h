@@ -1,38 +1,13 @@
 #pragma once
-// One processor's entry to every topic; each call builds a new topic object.
+// One processor's entry to every topic; each call builds a new topic object, and a topic that
+// depends on the vendor gets it read once, as it is built.
 
+#include "cpu/IProcessorInformation.h"
 #include "cpu/KelCpuBase.h"
 
 namespace kelcpu {
 
-class IProcessorCache;
-class IProcessorCpuid;
-class IProcessorErrata;
-class IProcessorFeatures;
-class IProcessorName;
-class IProcessorSerial;
-class IProcessorSignature;
-class IProcessorSpeedInformation;
-class IProcessorTopology;
-class IProcessorUsage;
-class IProcessorVendor;
-
-class IProcessorInformation : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750002ULL, 0x0000000000000001ULL};
-  virtual Ref<IProcessorCache> Cache() const = 0;
-  virtual Ref<IProcessorCpuid> Cpuid() const = 0;
-  virtual Ref<IProcessorErrata> Errata() const = 0;
-  virtual Ref<IProcessorFeatures> Features() const = 0;
-  virtual Ref<IProcessorName> Name() const = 0;
-  virtual Ref<IProcessorSerial> Serial() const = 0;
-  virtual Ref<IProcessorSignature> Signature() const = 0;
-  virtual Ref<IProcessorSpeedInformation> Speed() const = 0;
-  virtual Ref<IProcessorUsage> Usage() const = 0;
-  virtual Ref<IProcessorVendor> Vendor() const = 0;
-  // Package, cores and threads; after the ten old accessors.
-  virtual Ref<IProcessorTopology> Topology() const = 0;
-};
+struct TProcessorContext;
 
 class TProcessorInformation final : public TInterfacedObject<IProcessorInformation> {
  public:
@@ -51,6 +26,8 @@ class TProcessorInformation final : public TInterfacedObject<IProcessorInformati
   Ref<IProcessorTopology> Topology() const override;
 
  private:
+  // Reads leaf 0 anew.
+  TProcessorContext Context() const;
   ProcessorIndex index_;
 };
 

@@ -4,36 +4,16 @@
 
 #include "cpu/CpuidInformation.h"
 #include "cpu/IntelProcessorLookup.h"
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorNameDetect.h"
 #include "cpu/ProcessorNameLookup.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 namespace {
 
-using LookupMaker = Ref<IProcessorNameLookup> (*)(ProcessorIndex);
-
-template <class T>
-Ref<IProcessorNameLookup> MakeLookup(ProcessorIndex processor) {
-  return Make<IProcessorNameLookup, T>(processor);
-}
-
-// The lookup of each vendor index; row 0 and indexes past the table name nobody we know.
-constexpr LookupMaker kLookupByVendor[] = {
-    MakeLookup<TUnknownProcessorLookup>,   MakeLookup<TUnknownProcessorLookup>, MakeLookup<TIntelProcessorLookup>,
-    MakeLookup<TAmdProcessorLookup>,       MakeLookup<TCyrixProcessorLookup>,   MakeLookup<TIdtProcessorLookup>,
-    MakeLookup<TNexGenProcessorLookup>,    MakeLookup<TUmcProcessorLookup>,     MakeLookup<TRiseProcessorLookup>,
-    MakeLookup<TTransmetaProcessorLookup>, MakeLookup<THygonProcessorLookup>,   MakeLookup<TZhaoxinProcessorLookup>,
-};
-static_assert(std::size(kLookupByVendor) == kVendorTable.size(), "kLookupByVendor needs one row per vendor index");
-
-Ref<IProcessorNameLookup> LookupOf(uint8_t vendorIndex, ProcessorIndex processor) {
-  return kLookupByVendor[vendorIndex < std::size(kLookupByVendor) ? vendorIndex : uint8_t{VendorUnknown}](processor);
-}
-
-uint8_t VendorIndexOfProcessor(ProcessorIndex processor) {
-  return KelCpuInstance().Processor(processor)->Vendor()->Index();
+// Intel needs more clues than family and model; every other vendor has its rows in one table.
+Ref<IProcessorNameLookup> LookupOf(const TProcessorContext& context) {
+  if (context.Vendor == VendorIntel) return Make<IProcessorNameLookup, TIntelProcessorLookup>(context);
+  return Make<IProcessorNameLookup, TTableProcessorLookup>(context);
 }
 
 // Blanks, NULs and every other control character, at both ends only.
@@ -46,21 +26,21 @@ std::string TrimControls(std::string_view text) {
 }
 
 // A range the processor lacks has maximum 0, so its processors use the lookup.
-bool BrandStringIncomplete(ProcessorIndex processor) {
-  const uint32_t last = BrandLeavesOf(VendorIndexOfProcessor(processor)).last;
-  Ref<IProcessorCpuid> cpuid = KelCpuInstance().Processor(processor)->Cpuid();
-  Ref<ICpuidInformation> range = CpuidRangeOf(last) == TCpuidRange::Transmeta ? cpuid->Transmeta() : cpuid->Extended();
-  return range->MaximumLeaf()->Value() < last;
+bool BrandStringIncomplete(const TProcessorContext& context) {
+  const uint32_t last = BrandLeavesOf(context.Vendor).last;
+  const TCpuidRange range =
+      CpuidRangeOf(last) == TCpuidRange::Transmeta ? TCpuidRange::Transmeta : TCpuidRange::Extended;
+  return Make<ICpuidInformation, TCpuidInformation>(context.Processor, range)->MaximumLeaf()->Value() < last;
 }
 
 }  // namespace
 
-TProcessorName::TProcessorName(ProcessorIndex processor)
-    : processor_(processor), usesLookup_(BrandStringIncomplete(processor)) {}
+TProcessorName::TProcessorName(const TProcessorContext& context)
+    : context_(context), usesLookup_(BrandStringIncomplete(context)) {}
 
 std::string TProcessorName::AsText() const {
-  if (!usesLookup_) return TrimControls(Make<IProcessorNameLookup, TProcessorNameDetect>(processor_)->Lookup());
-  return LookupOf(VendorIndexOfProcessor(processor_), processor_)->Lookup();
+  if (!usesLookup_) return TrimControls(Make<IProcessorNameLookup, TProcessorNameDetect>(context_)->Lookup());
+  return LookupOf(context_)->Lookup();
 }
 
 }  // namespace kelcpu

@@ -5,29 +5,22 @@
 #include <string>
 
 #include "cpu/CpuBoolean.h"
+#include "cpu/IProcessorName.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
-
-class IProcessorName : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750005ULL, 0x0000000000000001ULL};
-  // The brand string without leading and trailing blanks and control characters, or the
-  // lookup's name unchanged.
-  virtual std::string AsText() const = 0;
-  virtual Ref<ICpuBoolean> UsesLookup() const = 0;
-};
 
 // Decides at construction between the brand string and the lookup; reads either anew on every
 // AsText.
 class TProcessorName final : public TInterfacedObject<IProcessorName> {
  public:
-  explicit TProcessorName(ProcessorIndex processor);
+  explicit TProcessorName(const TProcessorContext& context);
   std::string AsText() const override;
   Ref<ICpuBoolean> UsesLookup() const override { return CpuBoolean(usesLookup_); }
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   bool usesLookup_;
 };
 

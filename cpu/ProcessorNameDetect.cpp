@@ -1,16 +1,14 @@
 #include "cpu/ProcessorNameDetect.h"
 
 #include "cpu/Cpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
 
 namespace kelcpu {
 
 // A leaf the processor lacks adds 16 NULs.
 std::string TProcessorNameDetect::Lookup() const {
-  const BrandLeaves leaves = BrandLeavesOf(KelCpuInstance().Processor(processor_)->Vendor()->Index());
+  const BrandLeaves leaves = BrandLeavesOf(context_.Vendor);
   std::string text;
-  for (uint32_t leaf = leaves.first; leaf <= leaves.last; ++leaf) text += Cpuid(processor_, leaf)->AsText();
+  for (uint32_t leaf = leaves.first; leaf <= leaves.last; ++leaf) text += Cpuid(context_.Processor, leaf)->AsText();
   return text;
 }
 

@@ -19,11 +19,11 @@ constexpr BrandLeaves BrandLeavesOf(uint8_t vendorIndex) {
 
 class TProcessorNameDetect final : public TInterfacedObject<IProcessorNameLookup> {
  public:
-  explicit TProcessorNameDetect(ProcessorIndex processor) : processor_(processor) {}
+  explicit TProcessorNameDetect(const TProcessorContext& context) : context_(context) {}
   std::string Lookup() const override;
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
 };
 
 }  // namespace kelcpu

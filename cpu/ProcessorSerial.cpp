@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "cpu/KelCpu.h"
 #include "cpu/ProcessorFeatures.h"
-#include "cpu/ProcessorVendor.h"
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {
@@ -17,8 +15,8 @@ TCpuidRegisters ReadLeaf3(ProcessorIndex processor) {
 }
 
 // Standard feature 18, "PSN".
-bool SerialFeaturePresent(ProcessorIndex processor) {
-  return KelCpuInstance().Processor(processor)->Features()->Standard()->ByBit(18)->Present()->Value();
+bool SerialFeaturePresent(const TProcessorContext& context) {
+  return Make<IProcessorFeatures, TProcessorFeatures>(context)->Standard()->ByBit(18)->Present()->Value();
 }
 
 // Transmeta keeps its number in EBX alone; everyone else in EAX, EDX, ECX, most significant first.
@@ -31,14 +29,15 @@ std::string HexDigits(uint32_t v) { return Format(LoadStr(StrId::FmtSerialGroup)
 
 }  // namespace
 
-TProcessorSerial::TProcessorSerial(ProcessorIndex processor) : processor_(processor), leaf3_(ReadLeaf3(processor)) {}
+TProcessorSerial::TProcessorSerial(const TProcessorContext& context)
+    : context_(context), leaf3_(ReadLeaf3(context.Processor)) {}
 
-Ref<ICpuBoolean> TProcessorSerial::Available() const { return CpuBoolean(SerialFeaturePresent(processor_)); }
+Ref<ICpuBoolean> TProcessorSerial::Available() const { return CpuBoolean(SerialFeaturePresent(context_)); }
 
 // Each register is two groups of four digits.
 std::string TProcessorSerial::Joined(std::string_view separator) const {
   std::string text;
-  for (uint32_t v : SerialRegisters(KelCpuInstance().Processor(processor_)->Vendor()->Index(), leaf3_)) {
+  for (uint32_t v : SerialRegisters(context_.Vendor, leaf3_)) {
     const std::string digits = HexDigits(v);
     if (!text.empty()) text += separator;
     text.append(digits, 0, 4).append(separator).append(digits, 4, std::string::npos);

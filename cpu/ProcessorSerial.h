@@ -5,31 +5,23 @@
 
 #include "cpu/CpuBoolean.h"
 #include "cpu/Cpuid.h"
+#include "cpu/IProcessorSerial.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
-class IProcessorSerial : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750008ULL, 0x0000000000000001ULL};
-  // Whether the processor reports the serial-number feature; the texts do not depend on it.
-  virtual Ref<ICpuBoolean> Available() const = 0;
-  // "0000-0000-1234-5678-9ABC-DEF0"; Transmeta processors give one register, "0012-ABCD".
-  virtual std::string AsText() const = 0;
-  virtual std::string AsDigits() const = 0;
-};
-
-// Executes leaf 3 once, at construction; the vendor and the feature are asked at each call.
+// Executes leaf 3 once, at construction; the feature is asked at each call.
 class TProcessorSerial final : public TInterfacedObject<IProcessorSerial> {
  public:
-  explicit TProcessorSerial(ProcessorIndex processor);
+  explicit TProcessorSerial(const TProcessorContext& context);
   Ref<ICpuBoolean> Available() const override;
   std::string AsText() const override;
   std::string AsDigits() const override;
 
  private:
   std::string Joined(std::string_view separator) const;
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   TCpuidRegisters leaf3_;
 };
 

@@ -1,9 +1,7 @@
 #include "cpu/ProcessorSignature.h"
 
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {
@@ -43,8 +41,8 @@ Ref<ICpuBoolean> TCpuSignatureInformation::IsExtended() const {
   return CpuBoolean(Decode(source_->Value(), field_).extended);
 }
 
-TProcessorSignature::TProcessorSignature(ProcessorIndex processor)
-    : processor_(processor), leaf1_(Cpuid(processor, 1)) {}
+TProcessorSignature::TProcessorSignature(const TProcessorContext& context)
+    : context_(context), leaf1_(Cpuid(context.Processor, 1)) {}
 
 Ref<ICpuSignatureInformation> TProcessorSignature::Field(uint8_t field) const {
   return Make<ICpuSignatureInformation, TCpuSignatureInformation>(leaf1_->Eax()->Value(), field);
@@ -54,9 +52,9 @@ Ref<ICpuSignatureInformation> TProcessorSignature::Field(uint8_t field) const {
 Ref<ICpuSignatureInformation> TProcessorSignature::BrandId() const {
   const uint32_t ebx = leaf1_->Ebx()->Value();
   uint32_t brand = ebx & 0xFF;
-  const bool amdRule = KelCpuInstance().Processor(processor_)->Vendor()->Index() == VendorAmd &&
-                       Family()->Number()->Value() == 15 && Model()->Number()->Value() > 4;
-  if (amdRule && ebx == 0) brand = Cpuid(processor_, 0x80000001u)->Ebx()->Value();
+  const bool amdRule =
+      context_.Vendor == VendorAmd && Family()->Number()->Value() == 15 && Model()->Number()->Value() > 4;
+  if (amdRule && ebx == 0) brand = Cpuid(context_.Processor, 0x80000001u)->Ebx()->Value();
   return Make<ICpuSignatureInformation, TCpuSignatureInformation>(brand, FieldWhole);
 }
 

@@ -4,7 +4,10 @@
 #include "cpu/CpuBoolean.h"
 #include "cpu/CpuNumber.h"
 #include "cpu/Cpuid.h"
+#include "cpu/ICpuSignatureInformation.h"
+#include "cpu/IProcessorSignature.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
@@ -15,14 +18,6 @@ enum SignatureField : uint8_t {
   FieldModel = 2,
   FieldStepping = 3,
   FieldWhole = 4,  // the value undecoded: the brand index
-};
-
-class ICpuSignatureInformation : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000003ULL};
-  virtual Ref<ICpuNumber> Number() const = 0;
-  // The field used the extended bits of the signature.
-  virtual Ref<ICpuBoolean> IsExtended() const = 0;
 };
 
 class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInformation> {
@@ -36,23 +31,11 @@ class TCpuSignatureInformation final : public TInterfacedObject<ICpuSignatureInf
   uint8_t field_;
 };
 
-class IProcessorSignature : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750004ULL, 0x0000000000000002ULL};
-  virtual Ref<ICpuSignatureInformation> CpuType() const = 0;
-  virtual Ref<ICpuSignatureInformation> Family() const = 0;
-  virtual Ref<ICpuSignatureInformation> Model() const = 0;
-  virtual Ref<ICpuSignatureInformation> Stepping() const = 0;
-  virtual Ref<ICpuSignatureInformation> BrandId() const = 0;
-  // "x86 Family %d Model %d Stepping %d"
-  virtual std::string AsText() const = 0;
-  virtual Ref<ICpuNumber> RawSignature() const = 0;
-};
-
-// Executes leaf 1 once, at construction, and decodes from that register set.
+// Executes leaf 1 once, at construction, and decodes from that register set; the vendor decides
+// where the brand index is.
 class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> {
  public:
-  explicit TProcessorSignature(ProcessorIndex processor);
+  explicit TProcessorSignature(const TProcessorContext& context);
   Ref<ICpuSignatureInformation> CpuType() const override { return Field(FieldCpuType); }
   Ref<ICpuSignatureInformation> Family() const override { return Field(FieldFamily); }
   Ref<ICpuSignatureInformation> Model() const override { return Field(FieldModel); }
@@ -63,7 +46,7 @@ class TProcessorSignature final : public TInterfacedObject<IProcessorSignature> 
 
  private:
   Ref<ICpuSignatureInformation> Field(uint8_t field) const;
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   Ref<ICpuid> leaf1_;
 };
 

@@ -5,30 +5,23 @@
 #include <string>
 
 #include "cpu/CpuNumber.h"
+#include "cpu/IProcessorSpeedInformation.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
 
 namespace kelcpu {
 
-class IProcessorSpeedInformation : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750007ULL, 0x0000000000000001ULL};
-  virtual Ref<ICpuNumber> MeasuredSpeed() const = 0;
-  virtual Ref<ICpuNumber> NormalisedSpeed() const = 0;
-  // "1800+", or empty when the processor has no rating.
-  virtual std::string ModelRating() const = 0;
-};
-
 // Blocks the constructing thread for about 200 ms while a worker measures. The worker runs on
-// whichever processor the system gives it; the processor index serves only the rating.
+// whichever processor the system gives it; the context serves only the rating.
 class TProcessorSpeedInformation final : public TInterfacedObject<IProcessorSpeedInformation> {
  public:
-  explicit TProcessorSpeedInformation(ProcessorIndex processor);
+  explicit TProcessorSpeedInformation(const TProcessorContext& context);
   Ref<ICpuNumber> MeasuredSpeed() const override { return CpuNumber(measuredMhz_); }
   Ref<ICpuNumber> NormalisedSpeed() const override { return CpuNumber(normalisedMhz_); }
   std::string ModelRating() const override;
 
  private:
-  ProcessorIndex processor_;
+  TProcessorContext context_;
   uint32_t measuredMhz_;
   uint32_t normalisedMhz_;
 };

@@ -1,12 +1,9 @@
 #include "cpu/ProcessorTopology.h"
 
-#include <array>
 #include <bit>
-#include <string_view>
 
 #include "cpu/Cpuid.h"
-#include "cpu/KelCpu.h"
-#include "cpu/ProcessorVendor.h"
+#include "cpu/tables/TopologyTables.h"
 
 namespace kelcpu {
 namespace {
@@ -16,17 +13,6 @@ constexpr uint32_t kLevelTypeSmt = 1;
 constexpr uint32_t kHtt = 1u << 28;                 // leaf 1 EDX
 constexpr uint32_t kTopologyExtensions = 1u << 22;  // leaf 0x80000001 ECX
 constexpr uint32_t kHybrid = 1u << 15;              // leaf 7 EDX
-
-struct CoreTypeRow {
-  uint8_t code;
-  std::string_view name;
-};
-inline constexpr auto kCoreTypes = std::to_array<CoreTypeRow>({{0x20, "Efficient"}, {0x40, "Performance"}});
-static_assert(kCoreTypes.size() == 2, "kCoreTypes has a row too many or too few");
-
-inline constexpr auto kSourceNames =
-    std::to_array<std::string_view>({"leaf 1", "leaf 0xB", "leaf 0x1F", "leaves 0x80000008/0x8000001E"});
-static_assert(kSourceNames.size() == 4, "kSourceNames has a row too many or too few");
 
 uint32_t BitsFor(uint32_t count) { return count <= 1 ? 0 : static_cast<uint32_t>(std::bit_width(count - 1)); }
 
@@ -73,9 +59,10 @@ void FromLeaf1(ProcessorIndex p, uint8_t vendor, const TCpuidRegisters& leaf1, T
 
 }  // namespace
 
-TTopologyFields TopologyFieldsOf(ProcessorIndex p) {
+TTopologyFields TopologyFieldsOf(const TProcessorContext& context) {
   TTopologyFields t;
-  const uint8_t vendor = KelCpuInstance().Processor(p)->Vendor()->Index();
+  const ProcessorIndex p = context.Processor;
+  const uint8_t vendor = context.Vendor;
   const TCpuidRegisters leaf1 = CpuidRegistersOf(p, 1);
   t.ApicId = leaf1.Ebx >> 24;
   if (IsIntelLike(vendor) && FromTopologyLeaf(p, 0x1F, t)) {
@@ -102,13 +89,13 @@ Ref<ICpuNumber> TProcessorTopology::CoresPerPackage() const {
 }
 
 std::string TProcessorTopology::CoreType() const {
-  for (const CoreTypeRow& r : kCoreTypes)
-    if (r.code == fields_.CoreType) return std::string(r.name);
+  for (const TCoreTypeInfo& r : CoreTypes)
+    if (r.Code == fields_.CoreType) return std::string(r.Name);
   return {};
 }
 
 std::string TProcessorTopology::Source() const {
-  return std::string(kSourceNames[static_cast<size_t>(fields_.Source)]);
+  return std::string(TopologySourceNames[static_cast<size_t>(fields_.Source)]);
 }
 
 }  // namespace kelcpu

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "cpu/CpuNumber.h"
+#include "cpu/IProcessorTopology.h"
 #include "cpu/KelCpuBase.h"
+#include "cpu/ProcessorContext.h"
+#include "cpu/tables/TopologyTables.h"
 
 namespace kelcpu {
-
-// Which leaves the topology came from.
-enum class TTopologySource : uint8_t { Leaf1 = 0, Leaf0B = 1, Leaf1F = 2, AmdExtended = 3 };
 
 struct TTopologyFields {
   uint32_t ApicId = 0;
@@ -23,26 +23,12 @@ struct TTopologyFields {
   uint8_t CoreType = 0;  // leaf 0x1A EAX bits 31-24 on hybrid processors, else 0
 };
 
-TTopologyFields TopologyFieldsOf(ProcessorIndex processor);
-
-class IProcessorTopology : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750064ULL, 0x0000000000000001ULL};
-  virtual Ref<ICpuNumber> ApicId() const = 0;
-  // The APIC id with the bits below the package's id shifted out.
-  virtual Ref<ICpuNumber> Package() const = 0;
-  virtual Ref<ICpuNumber> LogicalPerPackage() const = 0;
-  virtual Ref<ICpuNumber> CoresPerPackage() const = 0;
-  virtual Ref<ICpuNumber> ThreadsPerCore() const = 0;
-  // "Performance" or "Efficient" on a hybrid processor; empty elsewhere.
-  virtual std::string CoreType() const = 0;
-  // "leaf 1", "leaf 0xB", "leaf 0x1F" or "leaves 0x80000008/0x8000001E".
-  virtual std::string Source() const = 0;
-};
+TTopologyFields TopologyFieldsOf(const TProcessorContext& context);
 
 class TProcessorTopology final : public TInterfacedObject<IProcessorTopology> {
  public:
-  explicit TProcessorTopology(ProcessorIndex processor) : fields_(TopologyFieldsOf(processor)) {}
+  explicit TProcessorTopology(const TProcessorContext& context) : fields_(TopologyFieldsOf(context)) {}
+  explicit TProcessorTopology(const TTopologyFields& fields) : fields_(fields) {}
   Ref<ICpuNumber> ApicId() const override { return CpuNumber(fields_.ApicId); }
   Ref<ICpuNumber> Package() const override;
   Ref<ICpuNumber> LogicalPerPackage() const override { return CpuNumber(fields_.LogicalPerPackage); }

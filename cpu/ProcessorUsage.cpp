@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "cpu/KelCpu.h"
 #include "cpuload/LoadSampler.h"
 
 namespace kelcpu {
@@ -21,10 +20,6 @@ int32_t LoadPercentOf(double fraction) {
 Ref<ICpuNumber> TProcessorUsage::LoadPercent() const {
   TakeLoadSample();
   return CpuNumber(static_cast<uint32_t>(LoadPercentOf(ProcessorLoadFraction(index_))));
-}
-
-int32_t ProcessorLoadPercent(ProcessorIndex index) {
-  return static_cast<int32_t>(KelCpuInstance().Processor(index)->Usage()->LoadPercent()->Value());
 }
 
 }  // namespace kelcpu

@@ -4,17 +4,10 @@
 #include <cstdint>
 
 #include "cpu/CpuNumber.h"
+#include "cpu/IProcessorUsage.h"
 #include "cpu/KelCpuBase.h"
 
 namespace kelcpu {
-
-class IProcessorUsage : public IInterface {
- public:
-  static constexpr Guid IID{0x4b656c4370750401ULL, 0x5573616765000001ULL};
-  // Takes a new sample and gives the load since the sample before, truncated toward zero. A
-  // slightly negative load comes back as its 32-bit two's complement.
-  virtual Ref<ICpuNumber> LoadPercent() const = 0;
-};
 
 class TProcessorUsage final : public TInterfacedObject<IProcessorUsage> {
  public:
@@ -27,9 +20,5 @@ class TProcessorUsage final : public TInterfacedObject<IProcessorUsage> {
 
 // A load fraction as whole percent, truncated toward zero.
 int32_t LoadPercentOf(double fraction);
-
-// KelCpuInstance().Processor(index)->Usage()->LoadPercent() as a signed integer; a new sample
-// every call.
-int32_t ProcessorLoadPercent(ProcessorIndex index);
 
 }  // namespace kelcpu

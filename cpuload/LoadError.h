@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cpu/text/StringTable.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
 #include "cpuload/LoadError.h"
 #include "cpuload/ProcessorObjectReader.h"
 #include "platform/PerformanceRegistry.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {
@@ -112,10 +112,9 @@ void LoadSamplerInitialise() {
   if (s.initialised) return;
   s = SamplerState{};
   s.buffer.assign(kInitialBufferSize, 0);
-  zelvo::platform::OsVersionInfo version;
-  version.OSVersionInfoSize = sizeof version;
-  if (!PerformanceRegistry().GetVersionEx(version)) RaiseLoadError(StrId::LoadNoVersion);
-  s.isNt = version.PlatformId == zelvo::platform::kVerPlatformWin32Nt;
+  const auto version = zelvo::platform::SystemHost().Version();
+  if (!version) RaiseLoadError(StrId::LoadNoVersion);
+  s.isNt = zelvo::platform::ServesPerformanceData(version->PlatformId);
   s.initialised = true;
 }
 

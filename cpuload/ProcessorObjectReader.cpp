@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cpu/text/Format.h"
-#include "cpu/text/StringTable.h"
 #include "cpuload/LoadError.h"
 #include "platform/perfdata/PerfDataLayout.h"
 #include "platform/perfdata/SystemTimeConversion.h"
+#include "text/Format.h"
+#include "text/StringTable.h"
 
 namespace kelcpu {
 namespace {

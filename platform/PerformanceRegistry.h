@@ -1,7 +1,7 @@
 #pragma once
-// The operating system's performance data as the usage sampler asks for it: the version record
-// that tells the two families apart, the performance value under HKEY_PERFORMANCE_DATA (NT) and
-// the statistics keys under HKEY_DYN_DATA (9x).
+// The operating system's performance data as the usage sampler asks for it: the performance
+// value under HKEY_PERFORMANCE_DATA (NT) and the statistics keys under HKEY_DYN_DATA (9x). The
+// system host's version tells which of the two a system serves.
 
 #include <cstdint>
 #include <span>
@@ -10,6 +10,7 @@
 
 #include "platform/RefCounted.h"
 #include "platform/Service.h"
+#include "platform/SystemHost.h"
 
 namespace zelvo::platform {
 
@@ -22,20 +23,12 @@ constexpr int32_t kErrorMoreData = 234;
 constexpr uint32_t kKeyRead = 0x20019;
 constexpr uint32_t kKeyAllAccess = 0xF003F;
 
-// Platform identifiers of the version record.
-constexpr uint32_t kVerPlatformWin32s = 0;
-constexpr uint32_t kVerPlatformWin32Windows = 1;
-constexpr uint32_t kVerPlatformWin32Nt = 2;
-
-struct OsVersionInfo {
-  uint32_t OSVersionInfoSize = sizeof(OsVersionInfo);  // the caller states the record it hands in
-  uint32_t MajorVersion = 0;
-  uint32_t MinorVersion = 0;
-  uint32_t BuildNumber = 0;
-  uint32_t PlatformId = 0;
-  char CSDVersion[128] = {};
-};
-static_assert(sizeof(OsVersionInfo) == 148);
+// Whether a system of this family serves the processor object under HKEY_PERFORMANCE_DATA rather
+// than the 9x statistics keys: the NT family does, and so does Linux, whose backend builds the
+// object the NT way.
+constexpr bool ServesPerformanceData(uint32_t platformId) {
+  return platformId == kPlatformWindowsNt || platformId == kPlatformLinux;
+}
 
 // An open key under HKEY_DYN_DATA; closed with its last reference.
 class IDynDataKey : public IInterface {
@@ -48,8 +41,6 @@ class IDynDataKey : public IInterface {
 class IPerformanceRegistry : public IInterface {
  public:
   static constexpr Guid IID{0x5a656c766f000001ULL, 0x50657266526567ULL};
-  // Fills the record; false when the record size it states is not one the system knows.
-  virtual bool GetVersionEx(OsVersionInfo& info) = 0;
   // Reads a value of HKEY_PERFORMANCE_DATA into `buffer`; `size` goes out as the bytes returned.
   // kErrorMoreData when the answer does not fit: nothing is returned then.
   virtual int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) = 0;

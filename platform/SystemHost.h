@@ -53,9 +53,9 @@ class ISystemHost : public IInterface {
  public:
   static constexpr Guid IID{0x5a656c766f000004ULL, 0x53797374656d4873ULL};
   virtual ProcessorSummary Processors() = 0;
-  virtual OsVersion Version() = 0;
-  virtual MemoryStatus Memory() = 0;
   // Each is empty when the system cannot tell.
+  virtual std::optional<OsVersion> Version() = 0;
+  virtual MemoryStatus Memory() = 0;
   virtual std::optional<std::string> ComputerName() = 0;
   virtual std::optional<std::string> UserName() = 0;
   virtual std::optional<std::string> SystemDirectory() = 0;

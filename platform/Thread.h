@@ -15,8 +15,6 @@ class IRunningThread : public IInterface {
   static constexpr Guid IID{0x5a656c766f000001ULL, 0x5468726561640001ULL};
   // Blocks until the body has returned; returns at once when it already has, or never ran.
   virtual void Wait() = 0;
-  // False when the system refused the raised priority and the body ran at normal priority.
-  virtual bool PriorityRaised() const = 0;
   // False when no thread could be created; the body then never runs.
   virtual bool Started() const = 0;
 };

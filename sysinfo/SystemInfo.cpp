@@ -50,7 +50,8 @@ int32_t Kilobytes(uint64_t bytes) { return static_cast<int32_t>(std::min<uint64_
 }  // namespace
 
 TSystemInfo::TSystemInfo(const ArchitectureSnapshot& architecture) {
-  const platform::OsVersion version = platform::SystemHost().Version();
+  // A system that cannot tell reads as version 0.0.0 of family 0, as the zeroed record would.
+  const platform::OsVersion version = platform::SystemHost().Version().value_or(platform::OsVersion{});
   majorVersion_ = std::to_string(version.Major);
   minorVersion_ = std::to_string(version.Minor);
   buildNumber_ = std::to_string(version.Build);

@@ -8,6 +8,7 @@
 
 #include "app/design/PartDesign.h"
 #include "app/settings/Color.h"
+#include "app/toolkit/MainWindowPartList.h"
 
 namespace zelvo::main_window {
 
@@ -30,17 +31,12 @@ inline constexpr TColor kGaugeBackColor = clWhite;
 inline constexpr TColor kGaugeForeColor = clBlack;
 inline constexpr TColor kTrayFontColor = clWhite;
 
-// In the order they are made; Panel1 holds the rest.
-inline constexpr auto kParts = std::to_array<TPartDesign>({
-    {"Panel1", "", "", {2, 1, 190, 87}},
-    {"Gauge1", "Panel1", "", {48, 26, 135, 13}},
-    {"Label1", "Panel1", "Core 1", {8, 26, 36, 14}},
-    {"Label2", "Panel1", "Core 2", {8, 39, 36, 14}},
-    {"Gauge2", "Panel1", "", {48, 40, 135, 13}},
-    {"StaticText2", "Panel1", "?", {6, 57, 177, 25}},
-    {"StaticText1", "Panel1", "?", {5, 5, 180, 17}},
-});
-static_assert(kParts.size() == 7);
+// The placed rows of MainWindowPartList.h, in the order they are made.
+#define ZELVO_DESIGN_ROW(Interface, Name, Parent, ...) PlacedPart(#Name, #Parent, __VA_ARGS__),
+inline constexpr auto kParts =
+    std::to_array<TPartDesign>({ZELVO_MAIN_WINDOW_PARTS(ZELVO_SKIP, ZELVO_DESIGN_ROW, ZELVO_SKIP)});
+#undef ZELVO_DESIGN_ROW
+static_assert(AllNamesDistinct(kParts));
 
 consteval TPartDesign Part(std::string_view name) { return FindRow(kParts, name); }
 
@@ -53,15 +49,12 @@ struct TMenuItemDesign {
   bool Checkable = false;
 };
 
-// The tray icon's menu, top to bottom.
-inline constexpr auto kMenuItems = std::to_array<TMenuItemDesign>({
-    {"Restorewindow1", "Restore window"},
-    {"Settings1", "Settings"},
-    {"About1", "About"},
-    {"Stayontopofotherwindows1", "Stay on top of other windows", true, true},
-    {"Exit1", "Exit"},
-});
-static_assert(kMenuItems.size() == 5);
+// The tray icon's menu, top to bottom: the item rows of MainWindowPartList.h.
+#define ZELVO_MENU_ITEM_ROW(Interface, Name, ...) TMenuItemDesign{#Name, __VA_ARGS__},
+inline constexpr auto kMenuItems =
+    std::to_array<TMenuItemDesign>({ZELVO_MAIN_WINDOW_PARTS(ZELVO_SKIP, ZELVO_SKIP, ZELVO_MENU_ITEM_ROW)});
+#undef ZELVO_MENU_ITEM_ROW
+static_assert(AllNamesDistinct(kMenuItems));
 
 consteval TMenuItemDesign MenuItem(std::string_view name) { return FindRow(kMenuItems, name); }
 

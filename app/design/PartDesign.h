@@ -33,6 +33,21 @@ struct TPartDesign {
   bool Checked = false;
 };
 
+// The row of a part a window's list places: its name and parent as the list spells them.
+constexpr TPartDesign PlacedPart(std::string_view name, std::string_view parent, const char* caption, int left, int top,
+                                 int width, int height, bool checked = false) {
+  return {name, parent, caption, {left, top, width, height}, checked};
+}
+
+// True when no two rows have the same name: the first of them would hide the other.
+template <class Row, std::size_t N>
+constexpr bool AllNamesDistinct(const std::array<Row, N>& rows) {
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (rows[i].Name == rows[j].Name) return false;
+  return true;
+}
+
 // The row named `name`; where it is asked for at build time, a name with no row stops the build.
 template <class Row, std::size_t N>
 constexpr Row FindRow(const std::array<Row, N>& rows, std::string_view name) {

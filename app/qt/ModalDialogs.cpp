@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include "app/widgets/LineBreaks.h"
+#include "app/qt/widgets/LineBreaks.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <QColorDialog>
 
 #include "app/qt/ModalDialogs.h"
-#include "app/widgets/ColorValue.h"
+#include "app/qt/widgets/ColorValue.h"
 
 namespace zelvo {
 

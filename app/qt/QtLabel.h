@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "app/qt/QtTypes.h"
+#include "app/qt/widgets/LineBreaks.h"
+#include "app/qt/widgets/WidgetColors.h"
 #include "app/toolkit/ILabel.h"
-#include "app/widgets/LineBreaks.h"
-#include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
 

@@ -4,7 +4,7 @@
 
 #include "app/qt/ModalDialogs.h"
 #include "app/qt/QtTypes.h"
-#include "app/widgets/LineBreaks.h"
+#include "app/qt/widgets/LineBreaks.h"
 
 namespace zelvo {
 namespace {

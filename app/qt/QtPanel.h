@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
+#include "app/qt/widgets/WidgetColors.h"
 #include "app/toolkit/IPanel.h"
-#include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
 

@@ -2,9 +2,9 @@
 // The static text widget as the window logic's static text.
 
 #include "app/qt/QtTypes.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/WidgetColors.h"
 #include "app/toolkit/IStaticText.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/WidgetColors.h"
 
 namespace zelvo {
 

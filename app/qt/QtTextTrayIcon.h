@@ -5,8 +5,8 @@
 
 #include "app/qt/QtPopupMenu.h"
 #include "app/qt/QtTypes.h"
+#include "app/qt/widgets/TextTrayIcon.h"
 #include "app/toolkit/ITextTrayIcon.h"
-#include "app/widgets/TextTrayIcon.h"
 
 namespace zelvo {
 

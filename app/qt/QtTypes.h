@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/design/PartDesign.h"
+#include "app/qt/widgets/Fonts.h"
 #include "app/toolkit/Geometry.h"
-#include "app/widgets/Fonts.h"
 
 namespace zelvo {
 

@@ -1,12 +1,13 @@
 #pragma once
-// A Qt top-level widget as the window logic's window.
+// A Qt top-level widget as the window logic's window; the widget raises the window's own events.
 
 #include <QWidget>
+#include <functional>
 
 #include "app/qt/QtTypes.h"
+#include "app/qt/widgets/WidgetColors.h"
+#include "app/qt/widgets/WindowFlag.h"
 #include "app/toolkit/IWindow.h"
-#include "app/widgets/WidgetColors.h"
-#include "app/widgets/WindowFlag.h"
 
 namespace zelvo {
 
@@ -31,9 +32,24 @@ class TQtWindowOf : public I {
   void Hide() override { window_.hide(); }
   void BringToFront() override { zelvo::BringToFront(window_); }
   void Close() override { window_.close(); }
+  void OnActivate(std::function<void()> handler) override { activate_ = std::move(handler); }
+  void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
+  void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
+
+  // The window's widget raises its events through these.
+  void Activated() const {
+    if (activate_) activate_();
+  }
+  bool MayClose() const { return !closeQuery_ || closeQuery_(); }
+  bool DragsAt(TPoint at) const { return dragHitTest_ && dragHitTest_(at); }
 
  protected:
   QWidget& window_;
+
+ private:
+  std::function<void()> activate_;
+  std::function<bool()> closeQuery_;
+  std::function<bool(TPoint)> dragHitTest_;
 };
 
 using TQtWindow = TQtWindowOf<IWindow>;

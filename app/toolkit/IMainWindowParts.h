@@ -1,16 +1,16 @@
 #pragma once
-// The parts of the main window, as a toolkit builds them from the design (layout, fonts, captions,
-// the menu's items and the tray icon with its menu, hint "Zelvo" and text "?"). The window logic
-// (TForm1) gets them at its construction and attaches its handlers to their events; the toolkit's
-// window owns them and outlives the logic.
+// The parts of the main window, one accessor a row of MainWindowPartList.h, as a toolkit builds
+// them from the design (layout, fonts, captions, the menu's items and the tray icon with its menu,
+// hint "Zelvo" and text "?"). The window logic (TForm1) gets them at its construction and sets
+// the handlers of their events, the window's own (activation, closing, dragging) included; the
+// toolkit's window owns them and outlives the logic.
 //
-// The toolkit's window calls the logic back for the events that are the window's own:
-// - TForm1::Activated() whenever the window is activated (the logic runs its start-up work once);
-// - TForm1::CloseQuery() when the window is asked to close, by IWindow::Close or the system: true
-//   lets it close (the toolkit then ends the program), false keeps it open;
-// - TForm1::BorderDragHitTest(TPoint in client pixels): true where a press drags the window.
-// The logic is built as TForm1(IMainWindowParts&, ISettingsDialogParts&, Ref<IProcessorReadings>,
-// Ref<IWorkArea>) and builds the dialog's logic (TForm2) itself.
+// Both program entries build the parts of both windows, then the logic on them:
+// TForm1(IMainWindowParts&, ISettingsDialogParts&, Ref<IProcessorReadings>, Ref<IWorkArea>).
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
 
 #include "app/toolkit/IGauge.h"
 #include "app/toolkit/ILabel.h"
@@ -22,6 +22,7 @@
 #include "app/toolkit/ITextTrayIcon.h"
 #include "app/toolkit/ITimer.h"
 #include "app/toolkit/IWindow.h"
+#include "app/toolkit/MainWindowPartList.h"
 
 namespace zelvo {
 
@@ -29,24 +30,30 @@ class IMainWindowParts {
  public:
   virtual ~IMainWindowParts() = default;
 
-  virtual IWindow& Window() = 0;
-  virtual IPanel& Panel1() = 0;
-  virtual IGauge& Gauge1() = 0;
-  virtual ILabel& Label1() = 0;
-  virtual ILabel& Label2() = 0;
-  virtual IGauge& Gauge2() = 0;
-  virtual ITimer& Timer1() = 0;
-  virtual IStaticText& StaticText2() = 0;
-  virtual IStaticText& StaticText1() = 0;
-  virtual IPopupMenu& PopupMenu1() = 0;
-  virtual IMenuItem& Restorewindow1() = 0;
-  virtual IMenuItem& Settings1() = 0;
-  virtual IMenuItem& About1() = 0;
-  virtual IMenuItem& Stayontopofotherwindows1() = 0;
-  virtual IMenuItem& Exit1() = 0;
-  virtual ITextTrayIcon& TextTrayIcon1() = 0;
-  // Boxes over the main window; its error box is the program's general error report.
-  virtual IMessageBoxes& MessageBoxes() = 0;
+#define ZELVO_ACCESSOR(Interface, Name, ...) virtual Interface& Name() = 0;
+  ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_ACCESSOR)
+#undef ZELVO_ACCESSOR
 };
+
+// How many parts of the main window have the interface I.
+#define ZELVO_COUNT(Interface, Name, ...) +std::size_t(std::is_same_v<Interface, I>)
+template <class I>
+inline constexpr std::size_t kMainWindowPartCount = 0 ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_COUNT);
+#undef ZELVO_COUNT
+
+template <class I>
+using MainWindowPartsOf = std::array<I*, kMainWindowPartCount<I>>;
+
+// The parts with the interface I, in the list's order: the gauges, the labels, the static texts.
+template <class I>
+MainWindowPartsOf<I> PartsOf(IMainWindowParts& parts) {
+  MainWindowPartsOf<I> found{};
+  [[maybe_unused]] std::size_t next = 0;
+#define ZELVO_COLLECT(Interface, Name, ...) \
+  if constexpr (std::is_same_v<Interface, I>) found[next++] = &parts.Name();
+  ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_COLLECT)
+#undef ZELVO_COLLECT
+  return found;
+}
 
 }  // namespace zelvo

@@ -1,8 +1,13 @@
 #pragma once
-// The parts of the settings dialog, as a toolkit builds them from the design (layout, captions,
-// the interval field at 100, both bevel boxes ticked, "Stay on top" clear, the balloon radio
-// button selected). The dialog logic (TForm2) gets them at its construction; the toolkit's
-// dialog owns them and outlives the logic.
+// The parts of the settings dialog, one accessor a row of SettingsDialogPartList.h, as a toolkit
+// builds them from the design (layout, captions, the interval field at 100, both bevel boxes
+// ticked, "Stay on top" clear, the balloon radio button selected). The dialog logic (TForm2) gets
+// them at its construction; the toolkit's dialog owns them and outlives the logic. The colour
+// dialog's own window may be made at its first use.
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
 
 #include "app/toolkit/IButton.h"
 #include "app/toolkit/ICheckBox.h"
@@ -11,6 +16,7 @@
 #include "app/toolkit/IMessageBoxes.h"
 #include "app/toolkit/IRadioButton.h"
 #include "app/toolkit/ISpinEdit.h"
+#include "app/toolkit/SettingsDialogPartList.h"
 
 namespace zelvo {
 
@@ -18,25 +24,30 @@ class ISettingsDialogParts {
  public:
   virtual ~ISettingsDialogParts() = default;
 
-  virtual IDialogWindow& Window() = 0;
-  virtual ISpinEdit& SpinEdit1() = 0;
-  virtual IButton& Button1() = 0;
-  virtual IButton& Button2() = 0;
-  virtual IButton& Button3() = 0;
-  virtual IButton& Button5() = 0;
-  virtual IButton& Button6() = 0;
-  // Shared by the six colour buttons; a toolkit may build it at its first use.
-  virtual IColorDialog& ColorDialog1() = 0;
-  virtual ICheckBox& CheckBox2() = 0;
-  virtual ICheckBox& CheckBox3() = 0;
-  virtual IRadioButton& RadioButton1() = 0;
-  virtual IRadioButton& RadioButton2() = 0;
-  virtual IButton& Button7() = 0;
-  virtual IButton& Button4() = 0;
-  virtual IButton& Button8() = 0;
-  virtual ICheckBox& CheckBox1() = 0;
-  // Boxes over the dialog.
-  virtual IMessageBoxes& MessageBoxes() = 0;
+#define ZELVO_ACCESSOR(Interface, Name, ...) virtual Interface& Name() = 0;
+  ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_ACCESSOR)
+#undef ZELVO_ACCESSOR
 };
+
+// How many parts of the dialog have the interface I.
+#define ZELVO_COUNT(Interface, Name, ...) +std::size_t(std::is_same_v<Interface, I>)
+template <class I>
+inline constexpr std::size_t kSettingsDialogPartCount = 0 ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_COUNT);
+#undef ZELVO_COUNT
+
+template <class I>
+using SettingsDialogPartsOf = std::array<I*, kSettingsDialogPartCount<I>>;
+
+// The parts with the interface I, in the list's order: the radio buttons of the one group.
+template <class I>
+SettingsDialogPartsOf<I> PartsOf(ISettingsDialogParts& parts) {
+  SettingsDialogPartsOf<I> found{};
+  [[maybe_unused]] std::size_t next = 0;
+#define ZELVO_COLLECT(Interface, Name, ...) \
+  if constexpr (std::is_same_v<Interface, I>) found[next++] = &parts.Name();
+  ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_COLLECT)
+#undef ZELVO_COLLECT
+  return found;
+}
 
 }  // namespace zelvo

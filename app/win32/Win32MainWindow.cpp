@@ -3,8 +3,15 @@
 #include <windowsx.h>
 
 #include <string>
+#include <vector>
 
 #include "app/design/MainWindowDesign.h"
+#include "app/win32/Win32Gauge.h"
+#include "app/win32/Win32MessageBoxes.h"
+#include "app/win32/Win32Panel.h"
+#include "app/win32/Win32PopupMenu.h"
+#include "app/win32/Win32Text.h"
+#include "app/win32/Win32Timer.h"
 
 namespace zelvo::win32 {
 namespace {
@@ -28,7 +35,7 @@ TWin32MainFrame::TWin32MainFrame() {
 }
 
 void TWin32MainFrame::TryClose() {
-  if (events_.CloseQuery && !events_.CloseQuery()) return;
+  if (!MayClose()) return;
   Hide();
   ::PostQuitMessage(0);
 }
@@ -37,13 +44,13 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCHITTEST: {
       const LRESULT hit = ::DefWindowProcW(Handle(), message, wParam, lParam);
-      if (hit != HTCLIENT || !events_.BorderDragHitTest) return hit;
+      if (hit != HTCLIENT) return hit;
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ::ScreenToClient(Handle(), &at);
-      return events_.BorderDragHitTest({at.x, at.y}) ? HTCAPTION : hit;
+      return DragsAt({at.x, at.y}) ? HTCAPTION : hit;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && events_.Activated) events_.Activated();
+      if (LOWORD(wParam) != WA_INACTIVE) Activated();
       return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED && tray_ != nullptr) tray_->MainWindowMinimized();
@@ -55,74 +62,83 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      if (wParam && events_.CloseQuery) events_.CloseQuery();
+      if (wParam) MayClose();
       return 0;
     default:
       return TWin32TopLevel::Message(message, wParam, lParam);
   }
 }
 
+// Each part of MainWindowPartList.h, made in the list's order.
 TWin32MainWindow::TWin32MainWindow()
     : windowFont_(MakeFont(design::kWindowFont)),
       labelFont_(MakeFont(design::kLabelFont)),
-      textFont_(MakeFont(design::kTextFont)),
-      timer1_(design::kRefreshInterval),
-      tray_(frame_.Handle(), design::kTrayFont),
-      popupMenu1_(tray_.Handle()),
-      restorewindow1_(AddItem(popupMenu1_, design::MenuItem("Restorewindow1"))),
-      settings1_(AddItem(popupMenu1_, design::MenuItem("Settings1"))),
-      about1_(AddItem(popupMenu1_, design::MenuItem("About1"))),
-      stayontopofotherwindows1_(AddItem(popupMenu1_, design::MenuItem("Stayontopofotherwindows1"))),
-      exit1_(AddItem(popupMenu1_, design::MenuItem("Exit1"))),
-      boxes_(frame_.Handle()) {
-  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
+      textFont_(MakeFont(design::kTextFont)) {
+  Window_ = &frame_;
+  Timer1_ = &parts_.Make<TWin32Timer>(design::kRefreshInterval);
+  auto& tray = parts_.Make<TWin32TrayIcon>(frame_.Handle(), design::kTrayFont);
+  TextTrayIcon1_ = &tray;
+  auto& popupMenu1 = parts_.Make<TWin32PopupMenu>(tray.Handle());
+  PopupMenu1_ = &popupMenu1;
+  Restorewindow1_ = &AddItem(popupMenu1, design::MenuItem("Restorewindow1"));
+  Settings1_ = &AddItem(popupMenu1, design::MenuItem("Settings1"));
+  About1_ = &AddItem(popupMenu1, design::MenuItem("About1"));
+  Stayontopofotherwindows1_ = &AddItem(popupMenu1, design::MenuItem("Stayontopofotherwindows1"));
+  Exit1_ = &AddItem(popupMenu1, design::MenuItem("Exit1"));
+  MessageBoxes_ = &parts_.Make<TWin32MessageBoxes>(frame_.Handle());
+
+  auto& panel1 = parts_.Make<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
                                           design::kWindowColor);
-  const HWND panel = panel1_->Handle();
+  Panel1_ = &panel1;
+  std::vector<HWND> hinted{panel1.Handle()};
   const auto gauge = [&](const TPartDesign& part) {
-    auto g = std::make_unique<TWin32Gauge>(panel, ToRECT(part.Place), windowFont_.get());
-    g->SetBackColor(design::kGaugeBackColor);
-    g->SetForeColor(design::kGaugeForeColor);
-    return g;
+    auto& g = parts_.Make<TWin32Gauge>(panel1.Handle(), ToRECT(part.Place), windowFont_.get());
+    g.SetBackColor(design::kGaugeBackColor);
+    g.SetForeColor(design::kGaugeForeColor);
+    hinted.push_back(g.Handle());
+    return &g;
   };
   const auto label = [&](const TPartDesign& part) {
-    auto l = std::make_unique<TWin32Text>(*panel1_, ToRECT(part.Place), labelFont_.get(), part.Caption);
-    l->SetFontColor(design::kTextFontColor);
-    return l;
+    auto& l = parts_.Make<TWin32Text>(panel1, ToRECT(part.Place), labelFont_.get(), part.Caption);
+    l.SetFontColor(design::kTextFontColor);
+    hinted.push_back(l.Handle());
+    return &l;
   };
   const auto staticText = [&](const TPartDesign& part) {
-    auto t = std::make_unique<TWin32Text>(panel, ToRECT(part.Place), textFont_.get(), part.Caption);
-    t->SetBorderStyle(TStaticBorder::Sunken);
-    t->SetColor(design::kWindowColor);
-    t->SetFontColor(design::kTextFontColor);
-    return t;
+    auto& t = parts_.Make<TWin32Text>(panel1.Handle(), ToRECT(part.Place), textFont_.get(), part.Caption);
+    t.SetBorderStyle(TStaticBorder::Sunken);
+    t.SetColor(design::kWindowColor);
+    t.SetFontColor(design::kTextFontColor);
+    hinted.push_back(t.Handle());
+    return &t;
   };
-  gauge1_ = gauge(design::Part("Gauge1"));
-  label1_ = label(design::Part("Label1"));
-  label2_ = label(design::Part("Label2"));
-  gauge2_ = gauge(design::Part("Gauge2"));
-  staticText2_ = staticText(design::Part("StaticText2"));
-  staticText1_ = staticText(design::Part("StaticText1"));
-  frame_.SetTray(&tray_);
-  tray_.SetHint(design::kTitle);
-  tray_.SetFontColor(design::kTrayFontColor);
-  tray_.SetText(design::kTrayText);
-  tray_.SetPopupMenu(&popupMenu1_);
-  tray_.SetMinimizeToTray(true);
-  tray_.SetIconVisible(true);
-  AddHint();
+  Gauge1_ = gauge(design::Part("Gauge1"));
+  Label1_ = label(design::Part("Label1"));
+  Label2_ = label(design::Part("Label2"));
+  Gauge2_ = gauge(design::Part("Gauge2"));
+  StaticText2_ = staticText(design::Part("StaticText2"));
+  StaticText1_ = staticText(design::Part("StaticText1"));
+
+  frame_.SetTray(&tray);
+  tray.SetHint(design::kTitle);
+  tray.SetFontColor(design::kTrayFontColor);
+  tray.SetText(design::kTrayText);
+  tray.SetPopupMenu(&popupMenu1);
+  tray.SetMinimizeToTray(true);
+  tray.SetIconVisible(true);
+  AddHint(hinted);
 }
 
 TWin32MainWindow::~TWin32MainWindow() { frame_.SetTray(nullptr); }
 
-// The window's hint shows over all of it, as none of its parts has a hint of its own.
-void TWin32MainWindow::AddHint() {
+void TWin32MainWindow::AddHint(const std::vector<HWND>& parts) {
   hint_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_.Handle(), nullptr, Instance(),
                                 nullptr));
-  const HWND parts[] = {frame_.Handle(),   panel1_->Handle(), gauge1_->Handle(),      label1_->Handle(),
-                        label2_->Handle(), gauge2_->Handle(), staticText2_->Handle(), staticText1_->Handle()};
+  std::vector<HWND> tools{frame_.Handle()};
+  tools.insert(tools.end(), parts.begin(), parts.end());
   std::wstring hint = Wide(design::kHint);
-  for (HWND part : parts) {
+  for (HWND part : tools) {
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -1,6 +1,14 @@
 #include "app/win32/Win32SettingsDialog.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/design/SettingsDialogDesign.h"
+#include "app/win32/Win32Buttons.h"
+#include "app/win32/Win32ColorDialog.h"
+#include "app/win32/Win32MessageBoxes.h"
+#include "app/win32/Win32Panel.h"
+#include "app/win32/Win32SpinEdit.h"
 
 namespace zelvo::win32 {
 namespace {
@@ -64,8 +72,11 @@ LRESULT TWin32DialogFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       if (found != controls_.end()) found->second->Command(HIWORD(wParam));
       return 0;
     }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) Activated();
+      return TWin32TopLevel::Message(message, wParam, lParam);
     case WM_CLOSE:
-      EndModal(false);
+      if (MayClose()) EndModal(false);
       return 0;
     default:
       return TWin32TopLevel::Message(message, wParam, lParam);
@@ -73,57 +84,69 @@ LRESULT TWin32DialogFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 template <class T, class... A>
-std::unique_ptr<T> TWin32SettingsDialog::Add(A&&... args) {
-  auto control = std::make_unique<T>(std::forward<A>(args)...);
-  frame_.AddControl(*control);
+T& TWin32SettingsDialog::Add(A&&... args) {
+  T& control = parts_.Make<T>(std::forward<A>(args)...);
+  frame_.AddControl(control);
   return control;
 }
 
-TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow)
-    : font_(MakeFont(design::kFont)), frame_(mainWindow), colorDialog1_(frame_.Handle()), boxes_(frame_.Handle()) {
+// Each part of SettingsDialogPartList.h, made in the keyboard's order.
+TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow) : font_(MakeFont(design::kFont)), frame_(mainWindow) {
+  Window_ = &frame_;
+  ColorDialog1_ = &parts_.Make<TWin32ColorDialog>(frame_.Handle());
+  MessageBoxes_ = &parts_.Make<TWin32MessageBoxes>(frame_.Handle());
   const HFONT font = font_.get();
   int id = kFirstControlId;
-  // Created in the keyboard order.
-  panel1_ = std::make_unique<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
-                                          design::kColor);
-  const HWND panel = panel1_->Handle();
-  spinEdit1_ = Add<TWin32SpinEdit>(panel, ToRECT(design::Part("SpinEdit1").Place), id, font);
-  spinEdit1_->SetValue(design::kStartInterval);
+  auto& panel1 =
+      parts_.Make<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER, design::kColor);
+  const HWND panel = panel1.Handle();
+  auto& spinEdit1 = Add<TWin32SpinEdit>(panel, ToRECT(design::Part("SpinEdit1").Place), id, font);
+  spinEdit1.SetValue(design::kStartInterval);
+  SpinEdit1_ = &spinEdit1;
   id += 2;
   const auto button = [&](const TPartDesign& part, HWND parent) {
-    return Add<TWin32Button>(part.Caption, parent, ToRECT(part.Place), id++, font);
+    return &Add<TWin32Button>(part.Caption, parent, ToRECT(part.Place), id++, font);
   };
   const auto checkBox = [&](const TPartDesign& part) {
-    return Add<TWin32CheckBox>(part.Caption, part.Checked, panel, ToRECT(part.Place), id++, font);
+    return &Add<TWin32CheckBox>(part.Caption, part.Checked, panel, ToRECT(part.Place), id++, font);
   };
-  const auto radioButton = [&](const TPartDesign& part, bool first) {
-    return Add<TWin32RadioButton>(part.Caption, first, panel, ToRECT(part.Place), id++, font);
+  // The radio buttons of the dialog are one group, which the first starts.
+  std::vector<std::pair<TWin32RadioButton*, bool>> group;  // each with its start state
+  const auto radioButton = [&](const TPartDesign& part) {
+    auto& r = Add<TWin32RadioButton>(part.Caption, group.empty(), panel, ToRECT(part.Place), id++, font);
+    group.emplace_back(&r, part.Checked);
+    return &r;
   };
-  button1_ = button(design::Part("Button1"), panel);
-  button2_ = button(design::Part("Button2"), panel);
-  button3_ = button(design::Part("Button3"), panel);
-  button5_ = button(design::Part("Button5"), panel);
-  button6_ = button(design::Part("Button6"), panel);
-  checkBox2_ = checkBox(design::Part("CheckBox2"));
-  checkBox3_ = checkBox(design::Part("CheckBox3"));
-  constexpr TPartDesign radio1 = design::Part("RadioButton1");
-  constexpr TPartDesign radio2 = design::Part("RadioButton2");
-  radioButton1_ = radioButton(radio1, true);
-  radioButton2_ = radioButton(radio2, false);
-  radioButton1_->SetGroup({radioButton2_.get()});
-  radioButton2_->SetGroup({radioButton1_.get()});
-  if (radio1.Checked) radioButton1_->SetChecked(true);
-  if (radio2.Checked) radioButton2_->SetChecked(true);
-  button8_ = button(design::Part("Button8"), panel);
-  panel2_ = std::make_unique<TWin32Panel>(panel, ToRECT(design::Part("Panel2").Place),
+  const auto label = [&](const TPartDesign& part, HWND parent, DWORD style) {
+    parts_.Make<UniqueWindow>(Label(parent, part, font, style));
+  };
+  Button1_ = button(design::Part("Button1"), panel);
+  Button2_ = button(design::Part("Button2"), panel);
+  Button3_ = button(design::Part("Button3"), panel);
+  Button5_ = button(design::Part("Button5"), panel);
+  Button6_ = button(design::Part("Button6"), panel);
+  CheckBox2_ = checkBox(design::Part("CheckBox2"));
+  CheckBox3_ = checkBox(design::Part("CheckBox3"));
+  RadioButton1_ = radioButton(design::Part("RadioButton1"));
+  RadioButton2_ = radioButton(design::Part("RadioButton2"));
+  for (const auto& member : group) {
+    std::vector<TWin32RadioButton*> others;
+    for (const auto& other : group)
+      if (other.first != member.first) others.push_back(other.first);
+    member.first->SetGroup(others);
+  }
+  for (const auto& [button, checked] : group)
+    if (checked) button->SetChecked(true);
+  Button8_ = button(design::Part("Button8"), panel);
+  auto& panel2 = parts_.Make<TWin32Panel>(panel, ToRECT(design::Part("Panel2").Place),
                                           BDR_RAISEDINNER | BDR_SUNKENOUTER, design::kColor);
-  label3_ = Label(panel2_->Handle(), design::Part("Label3"), font);
-  checkBox1_ = checkBox(design::Part("CheckBox1"));
+  label(design::Part("Label3"), panel2.Handle(), 0);
+  CheckBox1_ = checkBox(design::Part("CheckBox1"));
   // One line each, as wide as their place allows: a wider font cuts them rather than wrapping.
-  label1_ = Label(panel, design::Part("Label1"), font, SS_LEFTNOWORDWRAP);
-  label2_ = Label(panel, design::Part("Label2"), font, SS_LEFTNOWORDWRAP);
-  button7_ = button(design::Part("Button7"), frame_.Handle());
-  button4_ = button(design::Part("Button4"), frame_.Handle());
+  label(design::Part("Label1"), panel, SS_LEFTNOWORDWRAP);
+  label(design::Part("Label2"), panel, SS_LEFTNOWORDWRAP);
+  Button7_ = button(design::Part("Button7"), frame_.Handle());
+  Button4_ = button(design::Part("Button4"), frame_.Handle());
 }
 
 TWin32SettingsDialog::~TWin32SettingsDialog() = default;

@@ -4,15 +4,11 @@
 // Save and Abort, shown modally over the main window.
 
 #include <map>
-#include <memory>
 
 #include "app/toolkit/IDialogWindow.h"
-#include "app/toolkit/ISettingsDialogParts.h"
-#include "app/win32/Win32Buttons.h"
-#include "app/win32/Win32ColorDialog.h"
-#include "app/win32/Win32MessageBoxes.h"
-#include "app/win32/Win32Panel.h"
-#include "app/win32/Win32SpinEdit.h"
+#include "app/toolkit/OwnedParts.h"
+#include "app/toolkit/SettingsDialogParts.h"
+#include "app/win32/Win32Control.h"
 #include "app/win32/Win32TopLevel.h"
 
 namespace zelvo::win32 {
@@ -38,58 +34,22 @@ class TWin32DialogFrame final : public TWin32TopLevel<IDialogWindow> {
   std::map<int, TWin32Control*> controls_;
 };
 
-class TWin32SettingsDialog final : public ISettingsDialogParts {
+class TWin32SettingsDialog final : public TSettingsDialogParts {
  public:
   explicit TWin32SettingsDialog(HWND mainWindow);
   ~TWin32SettingsDialog() override;
 
   HWND Handle() const { return frame_.Handle(); }
 
-  IDialogWindow& Window() override { return frame_; }
-  ISpinEdit& SpinEdit1() override { return *spinEdit1_; }
-  IButton& Button1() override { return *button1_; }
-  IButton& Button2() override { return *button2_; }
-  IButton& Button3() override { return *button3_; }
-  IButton& Button5() override { return *button5_; }
-  IButton& Button6() override { return *button6_; }
-  IColorDialog& ColorDialog1() override { return colorDialog1_; }
-  ICheckBox& CheckBox2() override { return *checkBox2_; }
-  ICheckBox& CheckBox3() override { return *checkBox3_; }
-  IRadioButton& RadioButton1() override { return *radioButton1_; }
-  IRadioButton& RadioButton2() override { return *radioButton2_; }
-  IButton& Button7() override { return *button7_; }
-  IButton& Button4() override { return *button4_; }
-  IButton& Button8() override { return *button8_; }
-  ICheckBox& CheckBox1() override { return *checkBox1_; }
-  IMessageBoxes& MessageBoxes() override { return boxes_; }
-
  private:
+  // Makes a control and tells the dialog about its notifications.
   template <class T, class... A>
-  std::unique_ptr<T> Add(A&&... args);
+  T& Add(A&&... args);
 
   UniqueFont font_;
   TWin32DialogFrame frame_;
-  std::unique_ptr<TWin32Panel> panel1_;
-  std::unique_ptr<TWin32SpinEdit> spinEdit1_;
-  UniqueWindow label1_;
-  UniqueWindow label2_;
-  std::unique_ptr<TWin32Button> button1_;
-  std::unique_ptr<TWin32Button> button2_;
-  std::unique_ptr<TWin32Button> button3_;
-  std::unique_ptr<TWin32Button> button5_;
-  std::unique_ptr<TWin32Button> button6_;
-  TWin32ColorDialog colorDialog1_;
-  std::unique_ptr<TWin32CheckBox> checkBox2_;
-  std::unique_ptr<TWin32CheckBox> checkBox3_;
-  std::unique_ptr<TWin32RadioButton> radioButton1_;
-  std::unique_ptr<TWin32RadioButton> radioButton2_;
-  std::unique_ptr<TWin32Button> button7_;
-  std::unique_ptr<TWin32Button> button4_;
-  std::unique_ptr<TWin32Button> button8_;
-  std::unique_ptr<TWin32Panel> panel2_;
-  UniqueWindow label3_;
-  std::unique_ptr<TWin32CheckBox> checkBox1_;
-  TWin32MessageBoxes boxes_;
+  // Every part but the window itself, the decoration too; each goes before the part it stands on.
+  TOwnedParts parts_;
 };
 
 }  // namespace zelvo::win32

@@ -1,7 +1,8 @@
 #pragma once
 // What both top-level windows (the main window and the settings dialog) do alike: move, colour,
-// stay on top, show and hide, close.
+// stay on top, show and hide, close, and keep the handlers of the window's own events.
 
+#include <functional>
 #include <string>
 
 #include "app/toolkit/IWindow.h"
@@ -51,6 +52,9 @@ class TWin32TopLevel : public Interface {
     ::SetForegroundWindow(Handle());
   }
   void Close() override { ::SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+  void OnActivate(std::function<void()> handler) override { activate_ = std::move(handler); }
+  void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
+  void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
 
  protected:
   TWin32TopLevel() = default;
@@ -68,6 +72,13 @@ class TWin32TopLevel : public Interface {
                                     nullptr, Instance(), this));
     SetColor(clBtnFace);
   }
+
+  // The window's messages raise its events through these.
+  void Activated() const {
+    if (activate_) activate_();
+  }
+  bool MayClose() const { return !closeQuery_ || closeQuery_(); }
+  bool DragsAt(TPoint at) const { return dragHitTest_ && dragHitTest_(at); }
 
   // The window's own messages; the default handling paints the background in the window's colour
   // and gives its controls that colour too.
@@ -98,6 +109,9 @@ class TWin32TopLevel : public Interface {
   UniqueWindow window_;
   TColor color_ = clBtnFace;
   UniqueBrush brush_;
+  std::function<void()> activate_;
+  std::function<bool()> closeQuery_;
+  std::function<bool(TPoint)> dragHitTest_;
 };
 
 }  // namespace zelvo::win32

@@ -24,7 +24,7 @@ int main() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   ::InitCommonControlsEx(&controls);
 
-  // The main window first, then the dialog; the logic builds its dialog part after its own.
+  // The parts of both windows, then the logic on them, as on Linux.
   zelvo::win32::TWin32MainWindow mainWindow;
   zelvo::win32::TWin32SettingsDialog dialog(mainWindow.Handle());
   std::unique_ptr<zelvo::TForm1> form1;
@@ -35,9 +35,6 @@ int main() {
     ::MessageBoxW(nullptr, zelvo::win32::WideLines(e.what()).c_str(), L"Zelvo", MB_OK | MB_ICONERROR);
     return 1;
   }
-  zelvo::TForm1& logic = *form1;
-  mainWindow.SetEvents({[&logic] { logic.Activated(); }, [&logic] { return logic.CloseQuery(); },
-                        [&logic](zelvo::TPoint at) { return logic.BorderDragHitTest(at); }});
   mainWindow.Window().Show();
 
   MSG msg;
@@ -45,7 +42,5 @@ int main() {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }
-  // The window no longer calls the logic once the logic is gone.
-  mainWindow.SetEvents({});
   return static_cast<int>(msg.wParam);
 }

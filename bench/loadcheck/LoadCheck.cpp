@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "cpu/ProcessorUsage.h"
+#include "cpu/KelCpu.h"
 #include "cpuload/LoadSampler.h"
 #include "platform/CpuHost.h"
 #include "platform/linux/ProcStat.h"

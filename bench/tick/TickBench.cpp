@@ -8,7 +8,9 @@
 #include <cstdlib>
 
 #include "app/Unit1.h"
-#include "app/qt/QtForm1.h"
+#include "app/qt/QtMainWindow.h"
+#include "app/qt/QtScreenWorkArea.h"
+#include "app/qt/QtSettingsDialog.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
 #include "platform/Service.h"
@@ -24,7 +26,7 @@ class TScriptedMemoryHost final : public zelvo::TInterfacedObject<ISystemHost> {
  public:
   explicit TScriptedMemoryHost(zelvo::Ref<ISystemHost> real) : real_(std::move(real)) {}
   zelvo::platform::ProcessorSummary Processors() override { return real_->Processors(); }
-  zelvo::platform::OsVersion Version() override { return real_->Version(); }
+  std::optional<zelvo::platform::OsVersion> Version() override { return real_->Version(); }
   zelvo::platform::MemoryStatus Memory() override { return memory; }
   std::optional<std::string> ComputerName() override { return real_->ComputerName(); }
   std::optional<std::string> UserName() override { return real_->UserName(); }
@@ -47,13 +49,22 @@ class TScriptedReadings final : public zelvo::TInterfacedObject<zelvo::IProcesso
   std::int32_t load = 50;
 };
 
+// Both windows as the program builds them: the parts, then the logic.
+struct TMonitor {
+  explicit TMonitor(zelvo::Ref<zelvo::IProcessorReadings> readings)
+      : form1(mainWindow, dialog, std::move(readings), zelvo::MakeScreenWorkArea()) {}
+  zelvo::TQtMainWindow mainWindow;
+  zelvo::TQtSettingsDialog dialog;
+  zelvo::TForm1 form1;
+};
+
 void BM_RefreshTick(benchmark::State& state) {
   kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;
-  zelvo::TQtForm1 form1;
+  TMonitor monitor(zelvo::MakeLibraryReadings());
   zelvo::CpuCount = 2;
   for (auto _ : state) {
-    form1.Logic().Timer1Timer();
+    monitor.form1.Timer1Timer();
     QApplication::processEvents();  // the repaints the tick asked for
   }
 }
@@ -66,10 +77,10 @@ void BM_ScriptedTick(benchmark::State& state) {
       new TScriptedMemoryHost(zelvo::Ref<ISystemHost>(&zelvo::platform::SystemHost())));
   zelvo::platform::ScopedService<ISystemHost> slot{host};
   zelvo::Ref<TScriptedReadings> readings(new TScriptedReadings);
-  zelvo::TQtForm1 form1(readings);
-  form1.show();
+  TMonitor monitor(readings);
+  monitor.mainWindow.Window().Show();
   zelvo::CpuCount = 2;
-  for (int i = 0; i < 4; ++i) form1.Logic().Timer1Timer();  // both gauges and the tray have their figures
+  for (int i = 0; i < 4; ++i) monitor.form1.Timer1Timer();  // both gauges and the tray have their figures
   QApplication::processEvents();
   std::uint64_t n = 0;
   for (auto _ : state) {
@@ -78,7 +89,7 @@ void BM_ScriptedTick(benchmark::State& state) {
       readings->load = (n / 2) % 2 == 0 ? 30 : 70;  // each gauge sees a new value at its turn
       host->memory.AvailPhys = (n % 2 == 0 ? 3ull : 5ull) << 30;
     }
-    form1.Logic().Timer1Timer();
+    monitor.form1.Timer1Timer();
     QApplication::processEvents();
   }
   state.SetLabel(change ? "every figure changes" : "nothing changes");

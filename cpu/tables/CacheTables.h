@@ -26,7 +26,7 @@ inline constexpr uint8_t kNoAssociativityCode = 0xFF;
 
 // By associativity index. The first seven are the old ones and keep their indexes; the rest are the
 // other codes of leaf 0x80000006 and the way counts of Intel's descriptors.
-inline constexpr auto kAssociativities = std::to_array<TAssociativityInfo>({
+inline constexpr auto Associativities = std::to_array<TAssociativityInfo>({
     {"None", 0, 0},
     {"Direct", 1, 1},
     {"2-Way", 2, 2},
@@ -44,7 +44,6 @@ inline constexpr auto kAssociativities = std::to_array<TAssociativityInfo>({
     {"12-Way", kNoAssociativityCode, 12},
     {"24-Way", kNoAssociativityCode, 24},
 });
-static_assert(kAssociativities.size() == 16, "kAssociativities has a row too many or too few");
 
 enum AssociativityIndex : uint8_t {
   AssocNone = 0,
@@ -66,22 +65,23 @@ enum AssociativityIndex : uint8_t {
   // Any other number of ways: the object carries the count itself ("n-Way").
   AssocOtherWays = 0xFE,
 };
+static_assert(Associativities.size() == Assoc24Way + 1, "Associativities needs one row per index");
 
 // Code 9 of leaf 0x80000006: the ways are given by leaf 0x8000001D.
 inline constexpr uint8_t kAssociativityCodeSeeLeaf8000001D = 9;
 
 // The associativity whose code it is; "None" for a code without a row (9 included).
 constexpr uint8_t AssociativityOfCode(uint32_t code) {
-  for (size_t i = 0; i < kAssociativities.size(); ++i)
-    if (kAssociativities[i].Code == code) return static_cast<uint8_t>(i);
+  for (size_t i = 0; i < Associativities.size(); ++i)
+    if (Associativities[i].Code == code) return static_cast<uint8_t>(i);
   return AssocNone;
 }
 
 // The row with that many ways; AssocOtherWays when none has it. 0 ways is "None".
 constexpr uint8_t AssociativityOfWays(uint32_t ways) {
   if (ways == 0) return AssocNone;
-  for (size_t i = 0; i < kAssociativities.size(); ++i)
-    if (kAssociativities[i].Ways == ways) return static_cast<uint8_t>(i);
+  for (size_t i = 0; i < Associativities.size(); ++i)
+    if (Associativities[i].Ways == ways) return static_cast<uint8_t>(i);
   return AssocOtherWays;
 }
 
@@ -137,6 +137,5 @@ inline constexpr auto CacheDescriptorTable = std::to_array<TCacheDescriptorInfo>
     {0xEA, Level3Cache, Assoc24Way, 12288, 64}, {0xEB, Level3Cache, Assoc24Way, 18432, 64},
     {0xEC, Level3Cache, Assoc24Way, 24576, 64},
 });
-static_assert(CacheDescriptorTable.size() == 36 + 39, "CacheDescriptorTable has a row too many or too few");
 
 }  // namespace kelcpu

@@ -1,7 +1,6 @@
 #pragma once
-// The known processor vendors. The index of the matching row (1 to 11) is the vendor index by which
-// names, features, caches, ratings and errata choose their vendor's behaviour. The vendors of today
-// come after the first nine, which keep their indexes.
+// The known processor vendors. The index of the matching row is the vendor index by which names,
+// features, caches, ratings and errata choose their vendor's behaviour.
 
 #include <array>
 #include <cstdint>
@@ -17,42 +16,41 @@ struct TCpuVendorInfo {
   uint8_t CacheStyle;    // 1 extended leaves; 0 and 2 leaf-2 descriptors
 };
 
-enum VendorIndex : uint8_t {
-  VendorUnknown = 1,
-  VendorIntel = 2,
-  VendorAmd = 3,
-  VendorCyrix = 4,
-  VendorCentaur = 5,
-  VendorNexGen = 6,
-  VendorUmc = 7,
-  VendorRise = 8,
-  VendorTransmeta = 9,
-  VendorHygon = 10,    // AMD's designs: AMD's styles
-  VendorZhaoxin = 11,  // Centaur's designs: Centaur's styles
-};
+// One row a vendor, in vendor-index order from 1: its VendorIndex enumerator (Vendor + name), then
+// the fields of TCpuVendorInfo. A new vendor is one row at the end; the first nine keep their
+// indexes, and the vendors of today follow them.
+#define KELCPU_VENDORS(ROW)                                                \
+  ROW(Unknown, "BadCpuVendor", "Unknown ", "Unknown Vendor", 0, 0)         \
+  ROW(Intel, "GenuineIntel", "Intel ", "Intel Corporation", 1, 0)          \
+  ROW(Amd, "AuthenticAMD", "AMD ", "Advanced Micro Devices", 2, 1)         \
+  ROW(Cyrix, "CyrixInstead", "Cyrix ", "Via Technologies Inc", 3, 2)       \
+  ROW(Centaur, "CentaurHauls", "Via ", "Via Technologies Inc", 0, 1)       \
+  ROW(NexGen, "NexGenDriven", "NexGen ", "NexGen Inc", 0, 0)               \
+  ROW(Umc, "UMC UMC UMC ", "UMC ", "United Microelectronics Corp", 0, 0)   \
+  ROW(Rise, "RiseRiseRise", "Rise ", "Rise Technology", 0, 0)              \
+  ROW(Transmeta, "GenuineTMx86", "Transmeta ", "Transmeta", 2, 1)          \
+  /* AMD's designs: AMD's styles */                                        \
+  ROW(Hygon, "HygonGenuine", "Hygon ", "Chengdu Haiguang IC Design", 2, 1) \
+  /* Centaur's designs: Centaur's styles */                                \
+  ROW(Zhaoxin, "  Shanghai  ", "Zhaoxin ", "Shanghai Zhaoxin Semiconductor", 0, 1)
+
+#define KELCPU_VENDOR_INDEX(name, ...) Vendor##name,
+#define KELCPU_VENDOR_ROW(name, ...) TCpuVendorInfo{__VA_ARGS__},
+
+enum VendorIndex : uint8_t { VendorNone = 0, KELCPU_VENDORS(KELCPU_VENDOR_INDEX) };
 
 // Row 0 is unused so that the vendor index reads the table directly.
-inline constexpr auto kVendorTable = std::to_array<TCpuVendorInfo>({
-    {"", "", "", 0, 0},
-    {"BadCpuVendor", "Unknown ", "Unknown Vendor", 0, 0},
-    {"GenuineIntel", "Intel ", "Intel Corporation", 1, 0},
-    {"AuthenticAMD", "AMD ", "Advanced Micro Devices", 2, 1},
-    {"CyrixInstead", "Cyrix ", "Via Technologies Inc", 3, 2},
-    {"CentaurHauls", "Via ", "Via Technologies Inc", 0, 1},
-    {"NexGenDriven", "NexGen ", "NexGen Inc", 0, 0},
-    {"UMC UMC UMC ", "UMC ", "United Microelectronics Corp", 0, 0},
-    {"RiseRiseRise", "Rise ", "Rise Technology", 0, 0},
-    {"GenuineTMx86", "Transmeta ", "Transmeta", 2, 1},
-    {"HygonGenuine", "Hygon ", "Chengdu Haiguang IC Design", 2, 1},
-    {"  Shanghai  ", "Zhaoxin ", "Shanghai Zhaoxin Semiconductor", 0, 1},
-});
-static_assert(kVendorTable.size() == 12, "kVendorTable has a row too many or too few");
+inline constexpr std::array VendorTable = {TCpuVendorInfo{"", "", "", 0, 0}, KELCPU_VENDORS(KELCPU_VENDOR_ROW)};
 
-inline constexpr uint8_t kLastVendor = kVendorTable.size() - 1;
+#undef KELCPU_VENDOR_ROW
+#undef KELCPU_VENDOR_INDEX
+#undef KELCPU_VENDORS
+
+inline constexpr uint8_t kLastVendor = VendorTable.size() - 1;
 
 // The row of a vendor index; anything outside the table reads as the unknown vendor.
 constexpr const TCpuVendorInfo& VendorInfo(uint8_t index) {
-  return kVendorTable[index >= 1 && index <= kLastVendor ? index : uint8_t{VendorUnknown}];
+  return VendorTable[index >= 1 && index <= kLastVendor ? index : uint8_t{VendorUnknown}];
 }
 
 // AMD and the vendors that build on its designs share its cache and topology leaves.
@@ -63,7 +61,7 @@ constexpr bool IsIntelLike(uint8_t index) { return index == VendorIntel || index
 // The vendor index of a 12-character id: exact and case-sensitive; 1 when no row matches.
 constexpr uint8_t VendorIndexOfId(std::string_view id) {
   for (uint8_t i = 1; i <= kLastVendor; ++i)
-    if (kVendorTable[i].VendorId == id) return i;
+    if (VendorTable[i].VendorId == id) return i;
   return VendorUnknown;
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/CpuHost.h"
 #include "platform/linux/CpuList.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace zelvo::platform {
 namespace {
@@ -35,11 +36,10 @@ CpuListBuffer MakeCpuListBuffer() { return std::make_unique_for_overwrite<char[]
 // The highest processor number the kernel could ever use, plus one: affinity sets must be at least
 // that large or the kernel refuses them.
 uint32_t PossibleCpus() {
-  const int fd = ::open("/sys/devices/system/cpu/possible", O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
+  const UniqueFd fd(::open("/sys/devices/system/cpu/possible", O_RDONLY | O_CLOEXEC));
+  if (fd.valid()) {
     const CpuListBuffer text = MakeCpuListBuffer();
-    const ssize_t n = ::read(fd, text.get(), kCpuListBytes);
-    ::close(fd);
+    const ssize_t n = ::read(fd.get(), text.get(), kCpuListBytes);
     if (n > 0)
       if (auto cpus = ParseCpuList({text.get(), static_cast<size_t>(n)}))
         return *std::max_element(cpus->begin(), cpus->end()) + 1;
@@ -84,9 +84,6 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
       : online_(::open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC)),
         possible_(PossibleCpus()),
         list_(MakeCpuListBuffer()) {}
-  ~TLinuxCpuHost() override {
-    if (online_ >= 0) ::close(online_);
-  }
 
   CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf) override {
     CpuidRegisters r;
@@ -144,11 +141,11 @@ class TLinuxCpuHost final : public TInterfacedObject<ICpuHost> {
 
  private:
   std::string_view OnlineList() const {
-    const ssize_t n = online_ >= 0 ? ::pread(online_, list_.get(), kCpuListBytes, 0) : -1;
+    const ssize_t n = online_.valid() ? ::pread(online_.get(), list_.get(), kCpuListBytes, 0) : -1;
     return n > 0 ? std::string_view(list_.get(), static_cast<size_t>(n)) : std::string_view();
   }
 
-  int online_;
+  UniqueFd online_;
   uint32_t possible_;
   CpuListBuffer list_;  // the online list's last reading
 };

@@ -22,6 +22,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/linux/RegularFile.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace zelvo::platform {
 namespace {
@@ -52,22 +53,6 @@ IoFailure FailureOf(int error) {
   throw FileSystemError(IoFailure::NotRegularFile, 0, "'" + path + "' is not a regular file");
 }
 
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  int get() const { return fd_; }
-  // Closes now, reporting the error a delayed write may only show here.
-  int Close() { return ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
-
 // The new file beside the old one: closed, and removed unless it was renamed into place.
 class TemporaryFile {
  public:
@@ -88,7 +73,7 @@ class TemporaryFile {
 
 class TLinuxInputFile final : public TInterfacedObject<IInputFile> {
  public:
-  TLinuxInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  TLinuxInputFile(UniqueFd fd, std::string path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
   size_t Read(std::span<char> buffer) override {
     for (;;) {
@@ -171,13 +156,13 @@ void RemoveDeadTemporaries(const std::string& folder, std::string_view name) {
 class TLinuxFileSystem final : public TInterfacedObject<IFileSystem> {
  public:
   Ref<IInputFile> OpenForReading(const std::string& path) override {
-    const OpenedFile file = OpenRegularFile(path);
+    OpenedFile file = OpenRegularFile(path);
     if (file.NotRegular) ThrowNotRegular(path);
-    if (file.Fd < 0) {
+    if (!file.Fd.valid()) {
       if (file.Error == ENOENT || file.Error == ENOTDIR) return {};
       ThrowErrno("Cannot open", path, file.Error);
     }
-    return Make<IInputFile, TLinuxInputFile>(file.Fd, path);
+    return Make<IInputFile, TLinuxInputFile>(std::move(file.Fd), path);
   }
 
   void ReplaceFile(const std::string& path, std::string_view contents) override {
@@ -228,7 +213,7 @@ class TLinuxFileSystem final : public TInterfacedObject<IFileSystem> {
   // the old file's tail rather than nothing.
   static void WriteInPlace(const std::string& target, const std::string& path, std::string_view contents) {
     UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (fd.get() < 0) ThrowErrno("Cannot write", path, errno);
+    if (!fd.valid()) ThrowErrno("Cannot write", path, errno);
     WriteAll(fd.get(), contents, path);
     if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0) ThrowErrno("Cannot write", path, errno);
     if (::fsync(fd.get()) != 0) ThrowErrno("Cannot write", path, errno);
@@ -237,7 +222,7 @@ class TLinuxFileSystem final : public TInterfacedObject<IFileSystem> {
 
   static void SyncFolder(const std::string& folder) {
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());  // the rename is done; a lost sync is not a failure
+    if (dir.valid()) ::fsync(dir.get());  // the rename is done; a lost sync is not a failure
   }
 
   std::atomic<unsigned> counter_{0};

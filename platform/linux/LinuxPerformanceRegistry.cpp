@@ -8,15 +8,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/linux/LinuxPerformanceRegistry.h"
 
 #include "platform/SystemHost.h"
+#include "platform/linux/ProcStatFile.h"
 #include "platform/perfdata/PerfDataBuilder.h"
 #include "platform/perfdata/PerfDataLayout.h"
+#include "platform/perfdata/SystemTimeConversion.h"
 
 namespace zelvo::platform {
 namespace {
@@ -64,39 +69,74 @@ int32_t CodeOf(int error) {
   return kErrorReadFault;
 }
 
+// Where the text of /proc/stat comes from at each reading; the text holds until the next one.
+using ProcStatReading = ProcStatFile::Reading;
+using ProcStatReader = std::function<ProcStatReading()>;
+
 // The processors the first reading listed, one instance each for the whole run, named by their
 // numbers, then "_Total" with their average. The kernel lists only the processors online at each
 // reading: one that has gone offline counts as idle for the time it is away, and one that comes
 // back goes on from where its counters stood, so no counter ever runs backwards.
+//
+// Each instance knows its line's place in the reading. The places are found again only when the
+// lines are not the ones the last reading had (a processor went offline or came back), so a
+// reading costs the same per processor at any count.
 class StableProcessors {
  public:
-  PerfObjectDescription Object(const ProcStat& stat, int64_t now) {
-    if (!started_) Start(stat, now);
-    std::vector<ProcessorTimes> times;
-    for (Instance& i : instances_) {
-      const auto line =
-          std::find_if(stat.Cpus.begin(), stat.Cpus.end(), [&](const ProcStatCpu& c) { return c.Name == i.Name; });
-      if (line == stat.Cpus.end()) {
-        i.Offline(now);
-      } else {
-        i.Online(Raw(*line), now);
-      }
-      times.push_back({Widen(std::string_view(i.Name).substr(3)), i.Shown.Idle, i.Shown.User, i.Shown.Privileged});
-    }
-    return ProcessorObjectWithTotal(std::move(times));
-  }
-
- private:
   struct Times {
     int64_t Idle = 0, User = 0, Privileged = 0;
   };
 
+  void Update(const ProcStat& stat, int64_t now) {
+    if (!started_) Start(stat, now);
+    if (!SameLines(stat)) FindLines(stat);
+    for (Instance& i : instances_) {
+      if (i.Line == kNoLine) {
+        i.Offline(now);
+      } else {
+        i.Online(Raw(stat.Cpus[i.Line]), now);
+      }
+    }
+  }
+
+  // The processor object of the counters as they stand.
+  PerfObjectDescription Object() const {
+    std::vector<ProcessorTimes> times;
+    times.reserve(instances_.size() + 1);  // and the total
+    for (const Instance& i : instances_) times.push_back({i.Label, i.Shown.Idle, i.Shown.User, i.Shown.Privileged});
+    return ProcessorObjectWithTotal(std::move(times));
+  }
+
+  // Hands each instance's counters to `put` in the object's order, the total last: the average
+  // as ProcessorObjectWithTotal takes it.
+  template <class Put>
+  void ForEachInstanceTimes(Put put) const {
+    Times total;
+    for (const Instance& i : instances_) {
+      put(i.Shown);
+      total.Idle += i.Shown.Idle;
+      total.User += i.Shown.User;
+      total.Privileged += i.Shown.Privileged;
+    }
+    if (const int64_t n = static_cast<int64_t>(instances_.size())) {
+      total.Idle /= n;
+      total.User /= n;
+      total.Privileged /= n;
+    }
+    put(total);
+  }
+
+ private:
+  static constexpr size_t kNoLine = static_cast<size_t>(-1);
+
   struct Instance {
     std::string Name;
-    Times Shown;   // the counters as last reported
-    Times Offset;  // added to the kernel's counters since the processor last came back
+    std::u16string Label;  // the instance name: the processor's number
+    Times Shown;           // the counters as last reported
+    Times Offset;          // added to the kernel's counters since the processor last came back
     bool Away = false;
-    int64_t SeenAt = 0;  // when the counters were last brought up to date
+    int64_t SeenAt = 0;     // when the counters were last brought up to date
+    size_t Line = kNoLine;  // its place among the processor lines of the reading, if listed
 
     void Online(const Times& raw, int64_t now) {
       if (Away) {
@@ -114,66 +154,126 @@ class StableProcessors {
     }
   };
 
-  static Times Raw(const ProcStatCpu& c) {
-    const uint64_t hz = ProcStatTicksPerSecond();
-    auto to100ns = [hz](uint64_t ticks) { return static_cast<int64_t>(ticks * kHundredNsPerSecond / hz); };
+  Times Raw(const ProcStatCpu& c) const {
+    auto to100ns = [hz = hz_](uint64_t ticks) { return static_cast<int64_t>(ticks * kHundredNsPerSecond / hz); };
     return {to100ns(c.IdleTicks()), to100ns(c.User + c.Nice), to100ns(c.System + c.Irq + c.SoftIrq)};
   }
 
   void Start(const ProcStat& stat, int64_t now) {
-    for (const ProcStatCpu& c : stat.Cpus) instances_.push_back({c.Name, Raw(c), {}, false, now});
+    for (const ProcStatCpu& c : stat.Cpus)
+      instances_.push_back({c.Name, Widen(std::string_view(c.Name).substr(3)), Raw(c), {}, false, now});
     started_ = true;
   }
 
+  bool SameLines(const ProcStat& stat) const {
+    if (stat.Cpus.size() != lines_.size()) return false;
+    for (size_t i = 0; i < lines_.size(); ++i)
+      if (stat.Cpus[i].Name != lines_[i]) return false;
+    return true;
+  }
+
+  // Each instance takes the first line of its name, as a search from the top would find it.
+  void FindLines(const ProcStat& stat) {
+    std::unordered_map<std::string_view, size_t> first;
+    first.reserve(stat.Cpus.size());
+    lines_.clear();
+    for (size_t i = 0; i < stat.Cpus.size(); ++i) {
+      first.try_emplace(stat.Cpus[i].Name, i);
+      lines_.push_back(stat.Cpus[i].Name);
+    }
+    for (Instance& i : instances_) {
+      const auto at = first.find(i.Name);
+      i.Line = at == first.end() ? kNoLine : at->second;
+    }
+  }
+
+  const uint64_t hz_ = ProcStatTicksPerSecond();
   bool started_ = false;
   std::vector<Instance> instances_;
+  std::vector<std::string> lines_;  // the processor lines' names when their places were found
+};
+
+// The answer with the processor object. Its layout holds for the run, since the instances do: it
+// is laid out once (again only if the host name changes), and each reading after that writes
+// into it only what changes, the collection time and the counters.
+class ProcessorAnswer {
+ public:
+  const std::vector<uint8_t>& Block() const { return block_; }
+
+  void Write(const std::u16string& systemName, int64_t time, const StableProcessors& processors) {
+    if (block_.empty() || systemName != systemName_) {
+      Layout(systemName, time, processors);
+      return;
+    }
+    PERF_DATA_BLOCK header{};
+    PERF_OBJECT_TYPE object{};
+    ReadRecord(block_, 0, header);
+    ReadRecord(block_, places_.Object, object);
+    header.SystemTime = FileTimeToSystemTime(time);
+    header.PerfTime = header.PerfTime100nSec = object.PerfTime = time;
+    Put(0, header);
+    Put(places_.Object, object);
+    size_t instance = 0;
+    processors.ForEachInstanceTimes([&](const StableProcessors::Times& t) {
+      const uint32_t at = places_.CounterBlocks[instance++];
+      Put(at + counterOffsets_[0], t.Idle);
+      Put(at + counterOffsets_[1], t.User);
+      Put(at + counterOffsets_[2], t.Privileged);
+    });
+  }
+
+ private:
+  void Layout(const std::u16string& systemName, int64_t time, const StableProcessors& processors) {
+    std::vector<PerfObjectPlaces> places;
+    block_ = BuildPerfData({time, systemName, {processors.Object()}}, &places);
+    places_ = std::move(places.front());
+    for (size_t i = 0; i < std::size(counterOffsets_); ++i) {
+      PERF_COUNTER_DEFINITION counter{};
+      ReadRecord(block_, places_.Counters.at(i), counter);
+      counterOffsets_[i] = counter.CounterOffset;
+    }
+    systemName_ = systemName;
+  }
+
+  template <class T>
+  void Put(uint64_t at, const T& value) {
+    std::memcpy(block_.data() + at, &value, sizeof value);
+  }
+
+  std::vector<uint8_t> block_;
+  std::u16string systemName_;
+  PerfObjectPlaces places_;
+  uint32_t counterOffsets_[3] = {};  // idle, user and privileged time, as the object orders them
 };
 
 class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {
  public:
   // Collection times run on the monotonic clock, set once to the date, so that they never jump and
   // still read as a date: the first load, measured against zero, comes out near 100 as on NT.
-  explicit TLinuxPerformanceRegistry(ProcStatSource source)
-      : source_(std::move(source)),
+  explicit TLinuxPerformanceRegistry(ProcStatReader reader)
+      : reader_(std::move(reader)),
         clockToDate_(
             WholeMilliseconds(kUnixEpochAs1601 + ClockTime100ns(CLOCK_REALTIME) - ClockTime100ns(CLOCK_MONOTONIC))) {}
 
-  bool GetVersionEx(OsVersionInfo& info) override {
-    if (info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
-    // The kernel's version, under the NT family's platform code: Linux serves its processor
-    // object the way the NT family does.
-    const OsVersion version = Use<ISystemHost>().Version();
-    info.MajorVersion = version.Major;
-    info.MinorVersion = version.Minor;
-    info.BuildNumber = version.Build;
-    info.PlatformId = kVerPlatformWin32Nt;
-    std::memset(info.CSDVersion, 0, sizeof info.CSDVersion);
-    return true;
-  }
-
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override {
-    PerfDataDescription description;
-    description.SystemName = HostName();
     // One reading of the clock serves the collection time and the time offline processors idle.
     // The collection time is kept in whole milliseconds: so is the moment, so that an offline
     // processor idles for exactly the time between two collections.
     const int64_t now = WholeMilliseconds(ClockTime100ns(CLOCK_MONOTONIC));
-    if (valueName == kProcessorValue) {
-      const ProcStatText text = source_();
+    if (valueName != kProcessorValue) return Answer(BuildPerfData({clockToDate_ + now, HostName(), {}}), buffer, size);
+    // A caller told that its buffer was too small asks again at once with a larger one: it gets
+    // the answer it was refused, not another reading of /proc/stat.
+    if (!refused_ || now - refusedAt_ > kRefusedKeptFor) {
+      const ProcStatReading text = reader_();
       if (text.Error != 0) return CodeOf(text.Error);
-      std::optional<ProcStat> stat = ParseProcStat(text.Text);
-      if (!stat) return kErrorInvalidData;
-      description.Objects.push_back(processors_.Object(*stat, now));
+      if (!ParseProcStat(text.Text, stat_)) return kErrorInvalidData;
+      processors_.Update(stat_, now);
+      answer_.Write(HostName(), clockToDate_ + now, processors_);
+      refusedAt_ = now;
     }
-    description.CollectionTime = clockToDate_ + now;
-    const std::vector<uint8_t> block = BuildPerfData(description);
-    if (block.size() > buffer.size()) {
-      size = static_cast<uint32_t>(block.size());
-      return kErrorMoreData;
-    }
-    std::copy(block.begin(), block.end(), buffer.begin());
-    size = static_cast<uint32_t>(block.size());
-    return kErrorSuccess;
+    const int32_t code = Answer(answer_.Block(), buffer, size);
+    refused_ = code == kErrorMoreData;
+    return code;
   }
 
   Ref<IDynDataKey> OpenDynDataKey(std::string_view, uint32_t) override { return {}; }
@@ -186,20 +286,43 @@ class TLinuxPerformanceRegistry final : public TInterfacedObject<IPerformanceReg
   }
 
  private:
-  ProcStatSource source_;
+  static constexpr int64_t kRefusedKeptFor = kHundredNsPerSecond;
+
+  static int32_t Answer(const std::vector<uint8_t>& block, std::span<uint8_t> buffer, uint32_t& size) {
+    size = static_cast<uint32_t>(block.size());
+    if (block.size() > buffer.size()) return kErrorMoreData;
+    std::copy(block.begin(), block.end(), buffer.begin());
+    return kErrorSuccess;
+  }
+
+  ProcStatReader reader_;
+  ProcStat stat_;  // the last reading, its room kept for the next
   StableProcessors processors_;
+  ProcessorAnswer answer_;
+  bool refused_ = false;  // the last answer did not fit
+  int64_t refusedAt_ = 0;
   int64_t clockToDate_;
 };
 
 }  // namespace
 
 Ref<IPerformanceRegistry> MakeLinuxPerformanceRegistry(ProcStatSource source) {
-  return Make<IPerformanceRegistry, TLinuxPerformanceRegistry>(std::move(source));
+  // The text of the last reading, which the view handed on points into.
+  auto reader = [source = std::move(source), last = ProcStatText{}]() mutable {
+    last = source();
+    return ProcStatReading{last.Text, last.Error};
+  };
+  return Make<IPerformanceRegistry, TLinuxPerformanceRegistry>(std::move(reader));
+}
+
+Ref<IPerformanceRegistry> MakeLinuxPerformanceRegistry(const std::string& procStatPath) {
+  auto file = std::make_shared<ProcStatFile>(procStatPath);
+  return Make<IPerformanceRegistry, TLinuxPerformanceRegistry>([file] { return file->Read(); });
 }
 
 template <>
 Ref<IPerformanceRegistry> MakeSystemService<IPerformanceRegistry>() {
-  return MakeLinuxPerformanceRegistry(ReadProcStatText);
+  return MakeLinuxPerformanceRegistry(std::string("/proc/stat"));
 }
 
 }  // namespace zelvo::platform

@@ -19,6 +19,7 @@
 
 #include "platform/CpuHost.h"
 #include "platform/SystemHost.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace zelvo::platform {
 namespace {
@@ -73,14 +74,13 @@ MemInfo ReadMemInfo() {
       {"SwapTotal:", &info.SwapTotal},
       {"SwapFree:", &info.SwapFree},
   }};
-  // The monitor reads this six times a tick: one read(2) into the stack, no stream machinery.
+  // The monitor reads this once a tick: one read(2) into the stack, no stream machinery.
   char buffer[8192];
-  const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return info;
+  const UniqueFd fd(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return info;
   size_t size = 0;
-  for (ssize_t n; size < sizeof buffer && (n = ::read(fd, buffer + size, sizeof buffer - size)) > 0;)
+  for (ssize_t n; size < sizeof buffer && (n = ::read(fd.get(), buffer + size, sizeof buffer - size)) > 0;)
     size += static_cast<size_t>(n);
-  ::close(fd);
   std::string_view text(buffer, size);
   while (!text.empty()) {
     const size_t end = std::min(text.find('\n'), text.size());
@@ -124,7 +124,7 @@ class TLinuxSystemHost final : public TInterfacedObject<ISystemHost> {
     return summary;
   }
 
-  OsVersion Version() override {
+  std::optional<OsVersion> Version() override {
     OsVersion version;
     version.PlatformId = kPlatformLinux;
     utsname names;

@@ -54,14 +54,10 @@ class TLinuxThread final : public TInterfacedObject<IRunningThread> {
     auto owned = std::make_unique<Body>(std::move(body));
     const int top = sched_get_priority_max(SCHED_FIFO);
     const int limit = AllowedRealTimeLimit();
-    if (top > 0 && CreateAtPriority(thread_, owned.get(), top)) {
-      raised_ = true;
-    } else if (limit > 0 && limit < top && CreateAtPriority(thread_, owned.get(), limit)) {
-      raised_ = true;
-    } else {
-      started_ = pthread_create(&thread_, nullptr, RunBody, owned.get()) == 0;
-      if (!started_) return;  // the body is freed with `owned`
-    }
+    // When the system refuses both real-time priorities the body runs at normal priority.
+    const bool raised = (top > 0 && CreateAtPriority(thread_, owned.get(), top)) ||
+                        (limit > 0 && limit < top && CreateAtPriority(thread_, owned.get(), limit));
+    if (!raised && pthread_create(&thread_, nullptr, RunBody, owned.get()) != 0) return;  // `owned` frees the body
     started_ = true;
     owned.release();  // the thread frees it
   }
@@ -74,13 +70,11 @@ class TLinuxThread final : public TInterfacedObject<IRunningThread> {
     });
   }
 
-  bool PriorityRaised() const override { return raised_; }
   bool Started() const override { return started_; }
 
  private:
   pthread_t thread_{};
   bool started_ = false;
-  bool raised_ = false;
   std::once_flag joined_;
 };
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/linux/UniqueFd.h"
+
 namespace zelvo::platform {
 namespace {
 
@@ -25,44 +27,56 @@ constexpr uint64_t ProcStatCpu::*kFields[] = {&ProcStatCpu::User,    &ProcStatCp
                                               &ProcStatCpu::Idle,    &ProcStatCpu::IoWait, &ProcStatCpu::Irq,
                                               &ProcStatCpu::SoftIrq, &ProcStatCpu::Steal};
 
+// The name, then the numbers: each field runs to the next space, and a number must fill its field.
 bool ParseCpuLine(std::string_view line, ProcStatCpu& cpu) {
-  cpu.Name = std::string(NextField(line));
+  cpu.Name.assign(NextField(line));
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (uint64_t ProcStatCpu::*field : kFields) cpu.*field = 0;
   for (uint64_t ProcStatCpu::*field : kFields) {
-    std::string_view f = NextField(line);
-    if (f.empty()) break;
-    auto [p, ec] = std::from_chars(f.data(), f.data() + f.size(), cpu.*field);
-    if (ec != std::errc() || p != f.data() + f.size()) return false;
+    while (p != end && *p == ' ') ++p;
+    if (p == end) break;
+    auto [next, ec] = std::from_chars(p, end, cpu.*field);
+    if (ec != std::errc() || (next != end && *next != ' ')) return false;
+    p = next;
   }
   return true;
 }
 
 }  // namespace
 
-std::optional<ProcStat> ParseProcStat(std::string_view text) {
-  ProcStat stat;
+bool ParseProcStat(std::string_view text, ProcStat& stat) {
+  size_t cpus = 0;
   bool haveAll = false;
   while (!text.empty()) {
     const size_t eol = text.find('\n');
     std::string_view line = text.substr(0, eol);
     text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
     if (!line.starts_with("cpu")) continue;
-    ProcStatCpu cpu;
-    if (!ParseCpuLine(line, cpu)) return std::nullopt;
+    if (cpus == stat.Cpus.size()) stat.Cpus.emplace_back();
+    ProcStatCpu& cpu = stat.Cpus[cpus];  // the sum line too: the next processor line takes its place
+    if (!ParseCpuLine(line, cpu)) return false;
     if (cpu.Name == "cpu") {
       haveAll = true;
     } else {
-      stat.Cpus.push_back(std::move(cpu));
+      ++cpus;
     }
   }
-  if (!haveAll) return std::nullopt;
+  stat.Cpus.resize(cpus);
+  return haveAll;
+}
+
+std::optional<ProcStat> ParseProcStat(std::string_view text) {
+  ProcStat stat;
+  if (!ParseProcStat(text, stat)) return std::nullopt;
   return stat;
 }
 
 ProcStatText ReadProcStatText() {
   constexpr size_t kLimit = 16 * 1024 * 1024;
   ProcStatText out;
-  const int fd = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const UniqueFd fd(::open("/proc/stat", O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
     out.Error = errno;
     return out;
   }
@@ -74,13 +88,12 @@ ProcStatText ReadProcStatText() {
       out.Error = EFBIG;
       break;
     }
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, kLimit - out.Text.size()));
+    const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, kLimit - out.Text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) out.Error = errno;
     if (n <= 0) break;
     out.Text.append(chunk, static_cast<size_t>(n));
   }
-  ::close(fd);
   return out;
 }
 

@@ -24,6 +24,9 @@ struct ProcStat {
 
 // Empty when the text has no "cpu" summary line or a processor line does not parse.
 std::optional<ProcStat> ParseProcStat(std::string_view text);
+// The same into `stat`, whose lines are reused from one reading to the next; false where the
+// above is empty.
+bool ParseProcStat(std::string_view text, ProcStat& stat);
 
 // The text of /proc/stat, or the system's error number when it could not be read.
 struct ProcStatText {

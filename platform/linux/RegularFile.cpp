@@ -11,34 +11,32 @@ namespace zelvo::platform {
 OpenedFile OpenRegularFile(const std::string& path) {
   OpenedFile out;
   // Without O_NONBLOCK opening a FIFO would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.valid()) {
     out.Error = errno;
     out.NotRegular = errno == ENXIO;  // a socket
     return out;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd.get(), &st) != 0) {
     out.Error = errno;
   } else if (!S_ISREG(st.st_mode)) {
     out.NotRegular = true;
   } else {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    out.Fd = fd;
-    return out;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    out.Fd = std::move(fd);
   }
-  ::close(fd);
   return out;
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit) {
   const OpenedFile file = OpenRegularFile(path);
-  if (file.Fd < 0) return std::nullopt;
+  if (!file.Fd.valid()) return std::nullopt;
   std::string bytes;
   bool ok = true;
   char buffer[16 * 1024];
   for (;;) {
-    const ssize_t n = ::read(file.Fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(file.Fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
@@ -50,7 +48,6 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit
     }
     bytes.append(buffer, static_cast<size_t>(n));
   }
-  ::close(file.Fd);
   if (!ok) return std::nullopt;
   return bytes;
 }

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "platform/RegularFile.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace zelvo::platform {
 
 struct OpenedFile {
-  int Fd = -1;              // open for reading, or -1
+  UniqueFd Fd;              // open for reading, or not valid
   int Error = 0;            // the system's error number when it could not be opened
   bool NotRegular = false;  // it exists but is not a regular file (links followed)
 };
 
-// The caller closes `Fd`.
 OpenedFile OpenRegularFile(const std::string& path);
 
 }  // namespace zelvo::platform

@@ -1,11 +1,8 @@
 #include "platform/simulated/CpuidDump.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstring>
 #include <iomanip>
-#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -15,9 +12,9 @@
 namespace zelvo::platform {
 namespace {
 
-constexpr size_t kMaxDumpBytes = 64u << 20;  // real dumps are a few kilobytes
-constexpr size_t kMaxProcessors = 256;       // processor indexes are 8-bit
-constexpr uint32_t kMaxSubleafs = 64;        // leaf 0xD, the longest, has 63
+// What one capture pins to at most: the kernel's largest processor count.
+constexpr uint32_t kMaxCaptured = 8192;
+constexpr uint32_t kMaxSubleafs = 64;  // leaf 0xD, the longest, has 63
 
 enum class SubleafAnswer { Keep, Skip, End };
 
@@ -88,134 +85,6 @@ SubleafAnswer ClassifySubleaf(uint32_t leaf, uint32_t sub, const CpuidRegisters&
   }
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
-  if (s.substr(0, prefix.size()) != prefix) return false;
-  s.remove_prefix(prefix.size());
-  return true;
-}
-
-// Reads exactly `digits` hexadecimal digits (or 1..8 when digits is 0) from the front of s.
-bool ConsumeHex(std::string_view& s, size_t digits, uint32_t& value) {
-  size_t n = 0;
-  while (n < s.size() && n < 8 && std::isxdigit(static_cast<unsigned char>(s[n]))) ++n;
-  if (n == 0 || (digits != 0 && n != digits)) return false;
-  if (n < s.size() && std::isxdigit(static_cast<unsigned char>(s[n]))) return false;
-  std::from_chars(s.data(), s.data() + n, value, 16);
-  s.remove_prefix(n);
-  return true;
-}
-
-bool ConsumeDecimal(std::string_view& s, size_t& value) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end == s.data()) return false;
-  s.remove_prefix(static_cast<size_t>(end - s.data()));
-  return true;
-}
-
-struct Reader {
-  const std::string& file;
-  std::vector<CpuidTable> tables;
-  bool sawHeader = false;
-  size_t leafLines = 0;
-  std::optional<CpuidLeaf> previous;  // the last leaf line's key in this processor
-
-  [[noreturn]] void Fail(size_t line, const std::string& what) { throw CpuidDumpError(file, line, what); }
-
-  void StartProcessor(size_t line) {
-    if (tables.size() == kMaxProcessors) Fail(line, "more than 256 processors");
-    tables.emplace_back();
-    sawHeader = true;
-    previous.reset();
-  }
-
-  void AddLeaf(CpuidLeaf key, const CpuidRegisters& regs) {
-    if (tables.empty()) tables.emplace_back();  // no header: one processor
-    tables.back().emplace(key, regs);           // a key that stands again keeps its first line
-    previous = key;
-    ++leafLines;
-  }
-
-  // Without "[SL nn]" a line that repeats the previous line's leaf is its next subleaf.
-  CpuidLeaf KeyOf(uint32_t leaf, std::optional<uint32_t> named) const {
-    if (named) return {leaf, *named};
-    if (previous && previous->Leaf == leaf) return {leaf, previous->Subleaf + 1};
-    return {leaf, 0};
-  }
-
-  // "CPUID 00000001: 0000066A-00000000-00000000-0183F9FF [comment]"
-  void LeafLine(size_t line, std::string_view s) {
-    const std::string bad = "malformed leaf line (expected \"CPUID LLLLLLLL: AAAAAAAA-BBBBBBBB-CCCCCCCC-DDDDDDDD\")";
-    s.remove_prefix(5);
-    s = Trim(s);
-    uint32_t leaf = 0;
-    if (!ConsumeHex(s, 8, leaf) || !ConsumePrefix(s, ":")) Fail(line, bad);
-    s = Trim(s);
-    uint32_t r[4];
-    for (int i = 0; i < 4; ++i) {
-      if (i > 0 && !ConsumePrefix(s, "-")) Fail(line, bad);
-      if (!ConsumeHex(s, 8, r[i])) Fail(line, bad);
-    }
-    if (!s.empty() && s.front() != ' ' && s.front() != '\t') Fail(line, bad);
-    AddLeaf(KeyOf(leaf, NamedSubleaf(line, s)), {r[0], r[1], r[2], r[3]});
-  }
-
-  // "[SL 0A]" anywhere in the comment; other bracketed comments are ignored.
-  std::optional<uint32_t> NamedSubleaf(size_t line, std::string_view comment) {
-    const size_t at = comment.find("[SL ");
-    if (at == std::string_view::npos) return std::nullopt;
-    std::string_view s = comment.substr(at + 4);
-    uint32_t subleaf = 0;
-    if (!ConsumeHex(s, 0, subleaf) || !ConsumePrefix(s, "]"))
-      Fail(line, "malformed subleaf comment (expected \"[SL nn]\")");
-    return subleaf;
-  }
-
-  // "0x00000000 0x00: eax=0x0000000d ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69"
-  void RawLine(size_t line, std::string_view s) {
-    const std::string bad =
-        "malformed leaf line (expected \"0xLLLLLLLL 0xSS: eax=0x... ebx=0x... ecx=0x... edx=0x...\")";
-    uint32_t leaf = 0, subleaf = 0;
-    if (!ConsumePrefix(s, "0x") || !ConsumeHex(s, 0, leaf)) Fail(line, bad);
-    s = Trim(s);
-    if (!ConsumePrefix(s, "0x") || !ConsumeHex(s, 0, subleaf) || !ConsumePrefix(s, ":")) Fail(line, bad);
-    uint32_t r[4];
-    constexpr std::string_view names[4] = {"eax=0x", "ebx=0x", "ecx=0x", "edx=0x"};
-    for (int i = 0; i < 4; ++i) {
-      s = Trim(s);
-      if (!ConsumePrefix(s, names[i]) || !ConsumeHex(s, 0, r[i])) Fail(line, bad);
-    }
-    if (!Trim(s).empty()) Fail(line, bad);
-    AddLeaf({leaf, subleaf}, {r[0], r[1], r[2], r[3]});
-  }
-
-  void Line(size_t line, std::string_view raw) {
-    if (raw.find('\0') != std::string_view::npos) Fail(line, "binary data (a NUL byte)");
-    std::string_view s = Trim(raw);
-    if (s.empty()) return;
-    if (ConsumePrefix(s, "------[ Logical CPU #")) {
-      size_t n = 0;
-      if (!ConsumeDecimal(s, n) || !ConsumePrefix(s, " ]")) Fail(line, "malformed processor header");
-      StartProcessor(line);
-      return;
-    }
-    if (s.substr(0, 6) == "CPUID ") return LeafLine(line, s);
-    if (ConsumePrefix(s, "CPU ")) {
-      size_t n = 0;
-      if (!ConsumeDecimal(s, n) || s != ":") Fail(line, "malformed processor header (expected \"CPU n:\")");
-      StartProcessor(line);
-      return;
-    }
-    if (s.substr(0, 2) == "0x") return RawLine(line, s);
-    Fail(line, "not a CPUID dump line");
-  }
-};
-
 }  // namespace
 
 CpuidDumpError::CpuidDumpError(const std::string& file, size_t line, const std::string& what)
@@ -223,37 +92,19 @@ CpuidDumpError::CpuidDumpError(const std::string& file, size_t line, const std::
       file_(file),
       line_(line) {}
 
-std::vector<CpuidTable> ParseCpuidDump(std::string_view text, const std::string& file) {
-  if (text.empty()) throw CpuidDumpError(file, 0, "the file is empty");
-  if (text.size() > kMaxDumpBytes) throw CpuidDumpError(file, 0, "the file is larger than 64 MiB");
-  Reader reader{file, {}, false, 0, std::nullopt};
-  size_t line = 0;
-  while (!text.empty()) {
-    ++line;
-    size_t end = text.find('\n');
-    reader.Line(line, text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
-  if (reader.leafLines == 0) throw CpuidDumpError(file, 0, "no CPUID leaf lines");
-  for (size_t i = 0; i < reader.tables.size(); ++i)
-    if (reader.tables[i].empty())
-      throw CpuidDumpError(file, 0, "processor " + std::to_string(i) + " has no leaf lines");
-  return std::move(reader.tables);
-}
-
 // Through the file system, which refuses a FIFO, a device or a folder at once; the read stops one
 // byte past the largest dump, so no file makes it allocate more.
-std::vector<CpuidTable> ReadCpuidDump(const std::string& path) {
+CpuidDumpContents ReadCpuidDumpContents(const std::string& path) {
   std::string text;
   try {
     Ref<IInputFile> file = FileSystem().OpenForReading(path);
     if (!file) throw CpuidDumpError(path, 0, "cannot open the file");
     size_t used = 0;
     for (;;) {
-      text.resize(std::min(used + 64 * 1024, kMaxDumpBytes + 1));
+      text.resize(std::min(used + 64 * 1024, kMaxCpuidDumpBytes + 1));
       const size_t n = file->Read(std::span(text.data() + used, text.size() - used));
       used += n;
-      if (n == 0 || used > kMaxDumpBytes) break;
+      if (n == 0 || used > kMaxCpuidDumpBytes) break;
     }
     text.resize(used);
   } catch (const FileSystemError& e) {
@@ -262,8 +113,10 @@ std::vector<CpuidTable> ReadCpuidDump(const std::string& path) {
                              ? "not a regular file"
                              : "cannot read the file: " + std::string(std::strerror(e.Code())));
   }
-  return ParseCpuidDump(text, path);
+  return ParseCpuidDumpContents(text, path);
 }
+
+std::vector<CpuidTable> ReadCpuidDump(const std::string& path) { return ReadCpuidDumpContents(path).Processors; }
 
 void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors) {
   std::ostringstream s;
@@ -284,7 +137,7 @@ void WriteCpuidDump(std::ostream& out, const std::vector<CpuidTable>& processors
 }
 
 std::vector<CpuidTable> CaptureCpuidTables(ICpuHost& host) {
-  const uint32_t n = std::min<uint32_t>(host.ProcessorCount(), kMaxProcessors);
+  const uint32_t n = std::min<uint32_t>(host.ProcessorCount(), kMaxCaptured);
   const CpuSet saved = host.Affinity();
   AffinitySetter pin =
       saved.Empty() ? AffinitySetter() : host.LookupAffinitySetter("KERNEL32.DLL", "SetProcessAffinityMask");

@@ -1,11 +1,14 @@
 #pragma once
 // A machine of N processors, each answering CPUID from its own table. CPUID answers for the
 // processor the calling thread is pinned to (the lowest online one in its set); the affinity calls
-// and yields are counted so that callers can be checked against what they should cost.
+// and yields are counted so that callers can be checked against what they should cost. That
+// processor is found when the set changes, not at each CPUID: a report of a thousand processors
+// executes hundreds of thousands of them.
 
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/CpuHost.h"
@@ -42,7 +45,7 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
   void YieldTimeSlice() override { ++yields_; }
 
   // The table index of the processor that CPUID answers for now: the lowest online one in the set.
-  uint32_t CurrentProcessor() const override;
+  uint32_t CurrentProcessor() const override { return current_; }
   const std::vector<CpuidTable>& Processors() const { return processors_; }
 
   uint32_t SetterCalls() const { return setterCalls_; }
@@ -56,8 +59,13 @@ class TSimulatedCpus final : public TInterfacedObject<ICpuHost> {
  private:
   std::vector<CpuidTable> processors_;
   bool hasSetter_;
+  // The table index of the lowest online processor in `set`; none when the set has no online one.
+  std::optional<uint32_t> LowestOnline(const CpuSet& set) const;
+
   std::vector<uint32_t> online_;
+  std::vector<uint32_t> indexOf_;  // by processor number: its table index, or kOffline
   CpuSet affinity_;
+  uint32_t current_ = 0;
   uint32_t setterCalls_ = 0;
   uint32_t yields_ = 0;
   uint32_t cpuidCalls_ = 0;

@@ -48,15 +48,6 @@ class TSimulatedPerformanceRegistry::TKey final : public TInterfacedObject<IDynD
   std::string path_;
 };
 
-bool TSimulatedPerformanceRegistry::GetVersionEx(OsVersionInfo& info) {
-  if (versionFails_ || info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
-  info.MajorVersion = platformId_ == kVerPlatformWin32Nt ? 5 : 4;
-  info.MinorVersion = platformId_ == kVerPlatformWin32Nt ? 1 : 10;
-  info.BuildNumber = platformId_ == kVerPlatformWin32Nt ? 2600 : 2222;
-  info.PlatformId = platformId_;
-  return true;
-}
-
 int32_t TSimulatedPerformanceRegistry::QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer,
                                                              uint32_t& size) {
   offered_.push_back(static_cast<uint32_t>(buffer.size()));
@@ -74,7 +65,7 @@ int32_t TSimulatedPerformanceRegistry::QueryPerformanceValue(std::string_view va
 }
 
 Ref<IDynDataKey> TSimulatedPerformanceRegistry::OpenDynDataKey(std::string_view path, uint32_t access) {
-  if (platformId_ == kVerPlatformWin32Nt || missing_.count(std::string(path))) return {};
+  if (ServesPerformanceData(platformId_) || missing_.count(std::string(path))) return {};
   return Make<IDynDataKey, TKey>(Ref<TSimulatedPerformanceRegistry>(this), std::string(path), access);
 }
 

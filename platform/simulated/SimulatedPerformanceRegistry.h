@@ -1,6 +1,7 @@
 #pragma once
 // A machine whose performance data is scripted sample by sample: NT blocks answered in turn, 9x
-// usage readings answered in turn, and a log of every key opened, read and closed.
+// usage readings answered in turn, and a log of every key opened, read and closed. Its family
+// says which of the two it serves; the system host's version tells the sampler the same.
 
 #include <cstdint>
 #include <deque>
@@ -15,14 +16,11 @@ namespace zelvo::platform {
 
 class TSimulatedPerformanceRegistry final : public TInterfacedObject<IPerformanceRegistry> {
  public:
-  explicit TSimulatedPerformanceRegistry(uint32_t platformId = kVerPlatformWin32Nt) : platformId_(platformId) {}
+  explicit TSimulatedPerformanceRegistry(uint32_t platformId = kPlatformWindowsNt) : platformId_(platformId) {}
 
-  bool GetVersionEx(OsVersionInfo& info) override;
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override;
   Ref<IDynDataKey> OpenDynDataKey(std::string_view path, uint32_t access) override;
   std::string ErrorText(int32_t code) override;
-
-  void FailVersionQuery() { versionFails_ = true; }
 
   // NT: the next answer to a query that returns data. A block that does not fit the caller's
   // buffer is answered with kErrorMoreData and stays next. The last answer repeats.
@@ -53,7 +51,6 @@ class TSimulatedPerformanceRegistry final : public TInterfacedObject<IPerformanc
   };
 
   uint32_t platformId_;
-  bool versionFails_ = false;
   std::deque<Answer> answers_;
   std::vector<uint32_t> offered_;
   std::vector<std::string> valueNames_;

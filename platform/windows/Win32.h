@@ -1,6 +1,6 @@
 #pragma once
 // <windows.h> for the backend's sources only. Its A/W macros would rename members of our own
-// interfaces (GetVersionEx, ReplaceFile), so they are taken back once the header is in.
+// interfaces (ReplaceFile), so they are taken back once the header is in.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -10,7 +10,6 @@
 #endif
 #include <windows.h>
 
-#undef GetVersionEx
 #undef ReplaceFile
 #undef Yield
 

@@ -6,7 +6,6 @@
 // same layout, so the sampler reads the load either way.
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/PerformanceRegistry.h"
@@ -71,20 +70,6 @@ class TWindowsPerformanceRegistry final : public TInterfacedObject<IPerformanceR
  public:
   // Releases what the performance libraries keep open for the key.
   ~TWindowsPerformanceRegistry() override { ::RegCloseKey(HKEY_PERFORMANCE_DATA); }
-
-  bool GetVersionEx(OsVersionInfo& info) override {
-    if (info.OSVersionInfoSize != sizeof(OsVersionInfo)) return false;
-    OSVERSIONINFOA system{};
-    static_assert(sizeof system == sizeof(OsVersionInfo));
-    system.dwOSVersionInfoSize = sizeof system;
-    if (!::GetVersionExA(&system)) return false;
-    info.MajorVersion = system.dwMajorVersion;
-    info.MinorVersion = system.dwMinorVersion;
-    info.BuildNumber = system.dwBuildNumber;
-    info.PlatformId = system.dwPlatformId;
-    std::memcpy(info.CSDVersion, system.szCSDVersion, sizeof info.CSDVersion);
-    return true;
-  }
 
   int32_t QueryPerformanceValue(std::string_view valueName, std::span<uint8_t> buffer, uint32_t& size) override {
     const std::string name(valueName);

@@ -30,11 +30,11 @@ class TWindowsSystemHost final : public TInterfacedObject<ISystemHost> {
     return {info.wProcessorArchitecture, info.dwProcessorType, info.dwNumberOfProcessors};
   }
 
-  OsVersion Version() override {
+  std::optional<OsVersion> Version() override {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof info;
-    if (!::GetVersionExA(&info)) return {};
-    return {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, info.dwPlatformId};
+    if (!::GetVersionExA(&info)) return std::nullopt;
+    return OsVersion{info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, info.dwPlatformId};
   }
 
   // The extended query counts beyond 4 GB; systems before Windows 2000 have only the 32-bit one.

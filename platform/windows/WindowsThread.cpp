@@ -31,7 +31,8 @@ class TWindowsThread final : public TInterfacedObject<IRunningThread> {
     if (handle == 0) return;  // the body is freed with `owned`
     thread_.reset(reinterpret_cast<HANDLE>(handle));
     owned.release();  // the thread frees it
-    raised_ = ::SetThreadPriority(thread_.get(), THREAD_PRIORITY_TIME_CRITICAL) != 0;
+    // Where the system refuses the priority the body runs at normal priority.
+    ::SetThreadPriority(thread_.get(), THREAD_PRIORITY_TIME_CRITICAL);
     ::ResumeThread(thread_.get());
   }
 
@@ -41,12 +42,10 @@ class TWindowsThread final : public TInterfacedObject<IRunningThread> {
     if (thread_.valid()) ::WaitForSingleObject(thread_.get(), INFINITE);
   }
 
-  bool PriorityRaised() const override { return raised_; }
   bool Started() const override { return thread_.valid(); }
 
  private:
   UniqueHandle thread_;
-  bool raised_ = false;
 };
 
 class TWindowsThreadHost final : public TInterfacedObject<IThreadHost> {

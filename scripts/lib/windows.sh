@@ -239,8 +239,8 @@ windows_stage() {
   # built them.
   ZELVO_TARGETS="zelvo-cpuinfo zelvo" build_tree "$ZELVO_ROOT/build"
   compare_dump_reports "$win64/tools/zelvo-cpuinfo.exe" "$ZELVO_ROOT/build/tools/zelvo-cpuinfo"
-  bash "$ZELVO_ROOT/tests/windows/saved-files-check" "$win64/app/win32/zelvo.exe" "$ZELVO_ROOT/build/app/zelvo" \
+  bash "$ZELVO_ROOT/tests/app/windows/saved-files-check" "$win64/app/win32/zelvo.exe" "$ZELVO_ROOT/build/app/zelvo" \
     "$WINEPREFIX"
-  bash "$ZELVO_ROOT/tests/windows/frame-drag-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
+  bash "$ZELVO_ROOT/tests/app/windows/frame-drag-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
   bash "$ZELVO_ROOT/tests/app/windows/start-folder-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cpu/Cpuid.h"
 #include "cpu/KelCpu40.h"
 #include "support/Machines.h"
 

@@ -4,7 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cpu/CpuCacheAssociativity.h"
+#include "cpu/CpuCacheDescriptors.h"
 #include "cpu/KelCpu40.h"
+#include "cpu/ProcessorContext.h"
+#include "cpu/tables/CacheTables.h"
 #include "platform/NumberFormat.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
@@ -123,7 +127,8 @@ TEST(CacheDescriptors, TheLastReportedRowOfAKindWins) {
 
 TEST(CacheDescriptors, LeafTwoRunsAsOftenAsItsFirstByteSays) {
   MachineScope machine({IntelWithLeaf2({0x00434003, 0, 0, 0})});
-  Ref<ICpuCacheDescriptors> d = Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(0, Level2Cache);
+  const TProcessorContext context = ProcessorContextOf(0);
+  Ref<ICpuCacheDescriptors> d = Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(context, Level2Cache);
   EXPECT_EQ(d->Descriptor(1), 0x03);  // AL lands in position 1 like any byte
   EXPECT_EQ(d->Descriptor(2), 0x40);
   EXPECT_EQ(d->Descriptor(3), 0x43);
@@ -133,11 +138,12 @@ TEST(CacheDescriptors, LeafTwoRunsAsOftenAsItsFirstByteSays) {
   EXPECT_TRUE(d->Contains(0x43)->Value());
   EXPECT_FALSE(d->Contains(0x42)->Value());
 
-  // One run for the count, then three; each run pins and asks for the maximum leaf as well.
+  // One run for the count, then three; each run pins and asks for the maximum leaf as well. The
+  // vendor comes with the context, read before.
   const uint32_t before = machine.Cpus().CpuidCalls();
-  Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(0, Level2Cache);
-  const uint32_t vendorLeaf = 2, countRun = 2, repeatedRun = 1 + 3;
-  EXPECT_EQ(machine.Cpus().CpuidCalls() - before, vendorLeaf + countRun + repeatedRun);
+  Make<ICpuCacheDescriptors, TCpuCacheDescriptors>(context, Level2Cache);
+  const uint32_t countRun = 2, repeatedRun = 1 + 3;
+  EXPECT_EQ(machine.Cpus().CpuidCalls() - before, countRun + repeatedRun);
 }
 
 TEST(CacheDescriptors, OtherVendorsOfDescriptorStyleReadTheExtendedLeaves) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cpu/Cpuid.h"
 #include "cpu/KelCpu40.h"
 #include "support/Machines.h"
 

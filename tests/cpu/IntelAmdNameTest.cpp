@@ -4,6 +4,7 @@
 
 #include "cpu/IntelProcessorLookup.h"
 #include "cpu/KelCpu.h"
+#include "cpu/ProcessorContext.h"
 #include "cpu/ProcessorName.h"
 #include "support/Machines.h"
 
@@ -99,7 +100,7 @@ TEST(IntelName, NameFromBrandIndexIsEmptyWithoutAName) {
   for (uint32_t b : {0u, 5u, 13u, 16u}) {
     SCOPED_TRACE(b);
     MachineScope machine({Machine("GenuineIntel", {"", 0x00000543, b, ""})});
-    EXPECT_EQ(TIntelProcessorLookup(0).NameFromBrandIndex(), "");
+    EXPECT_EQ(TIntelProcessorLookup(ProcessorContextOf(0)).NameFromBrandIndex(), "");
   }
 }
 

@@ -16,9 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/CpuFeatureSet.h"
 #include "cpu/KelCpu40.h"
-#include "cpu/tables/FeatureDetails.h"
+#include "cpu/ProcessorContext.h"
+#include "cpu/tables/FeatureTables.h"
 #include "platform/linux/CpuList.h"
+#include "support/Machines.h"
 
 using namespace kelcpu;
 
@@ -51,7 +54,29 @@ Ref<ICpuCacheSource> SourceOf(ProcessorIndex i, uint32_t level, std::string_view
   return level == 2 ? cache->Level2() : cache->Level3();
 }
 
-TEST(KernelAgreement, CachesAsTheKernelReportsThem) {
+// Some virtual machines (paravirtual ones such as PVM) give the kernel CPUID answers of their own
+// while the instruction in user mode reaches the host's: the flags and the topology then describe
+// two different processors. The APIC id tells: the kernel's "apicid" comes from its CPUID.
+std::string UserCpuidIsNotTheKernels() {
+  std::ifstream in("/proc/cpuinfo");
+  uint32_t cpu = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("apicid", 0) != 0) continue;
+    const uint32_t kernel = static_cast<uint32_t>(std::stoul(line.substr(line.find(':') + 1)));
+    const uint32_t ours = KelCpuInstance().Processor(static_cast<ProcessorIndex>(cpu))->Topology()->ApicId()->Value();
+    if (ours != kernel)
+      return "user-mode CPUID is not the kernel's here: processor " + std::to_string(cpu) + " has APIC id " +
+             std::to_string(ours) + ", the kernel's is " + std::to_string(kernel);
+    if (++cpu == ProcessorsOfSystem()) break;
+  }
+  return {};
+}
+
+class KernelAgreement : public ::testing::Test {
+  zelvo::testing::ThisMachinesProcessors processors_;
+};
+
+TEST_F(KernelAgreement, CachesAsTheKernelReportsThem) {
   const std::string first = kCpuDir + "0/cache/index0";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no caches (" << first << ")";
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
@@ -129,7 +154,6 @@ constexpr auto kLinuxNames = std::to_array<std::pair<std::string_view, std::stri
     {"PERFCTR-NB", "perfctr_nb"},
     {"PERFCTR-LLC", "perfctr_llc"},
 });
-static_assert(kLinuxNames.size() == 54, "kLinuxNames has a row too many or too few");
 
 std::string LinuxName(std::string_view shortName) {
   for (const auto& [ours, linux] : kLinuxNames)
@@ -152,16 +176,18 @@ std::vector<std::set<std::string>> KernelFlags() {
   return flags;
 }
 
-TEST(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
+TEST_F(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   const std::vector<std::set<std::string>> flags = KernelFlags();
   if (flags.empty()) GTEST_SKIP() << "the kernel lists no flags in /proc/cpuinfo";
+  if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
   ASSERT_EQ(flags.size(), ProcessorsOfSystem());
   // Leaf 1 EDX and the sets after the first four; sets 2 to 4 hold bits named for other vendors.
   constexpr std::array<uint8_t, 6> kSets = {FeatureSetStandard,      FeatureSetStandardEcx,   FeatureSetStructuredEbx,
                                             FeatureSetStructuredEcx, FeatureSetStructuredEdx, FeatureSetExtendedEcx};
   for (uint32_t cpu = 0; cpu < flags.size(); ++cpu) {
+    const TProcessorContext context = ProcessorContextOf(static_cast<ProcessorIndex>(cpu));
     for (const uint8_t set : kSets) {
-      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(static_cast<ProcessorIndex>(cpu), set);
+      Ref<ICpuFeatureSet> features = Make<ICpuFeatureSet, TCpuFeatureSet>(context, set);
       for (uint8_t bit = 0; bit < 32; ++bit) {
         Ref<ICpuFeature> f = features->ByBit(bit);
         const std::string linux = LinuxName(f->ShortName());
@@ -173,9 +199,10 @@ TEST(KernelAgreement, FeatureFlagsAsTheKernelListsThem) {
   }
 }
 
-TEST(KernelAgreement, TopologyAsTheKernelReportsIt) {
+TEST_F(KernelAgreement, TopologyAsTheKernelReportsIt) {
   const std::string first = kCpuDir + "0/topology/physical_package_id";
   if (!std::filesystem::exists(first)) GTEST_SKIP() << "the kernel reports no topology (" << first << ")";
+  if (const std::string why = UserCpuidIsNotTheKernels(); !why.empty()) GTEST_SKIP() << why;
   std::set<std::string> packages;
   for (uint32_t cpu = 0; cpu < ProcessorsOfSystem(); ++cpu) {
     SCOPED_TRACE("processor " + std::to_string(cpu));

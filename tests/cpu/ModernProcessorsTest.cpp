@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cpu/KelCpu40.h"
+#include "cpu/tables/VendorTable.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
 

@@ -120,6 +120,7 @@ TEST(ProcessorErrata, AmdFamily6Model3Stepping0) {
 }
 
 TEST(ProcessorErrata, ThisMachineDividesCorrectly) {
+  const zelvo::testing::ThisMachinesProcessors thisMachine;
   EXPECT_FALSE(KelCpuInstance().Processor(0)->Errata()->FdivBug()->Value());
 }
 

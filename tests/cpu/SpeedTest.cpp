@@ -4,8 +4,8 @@
 
 #include "cpu/KelCpu.h"
 #include "cpu/MhzNormalisation.h"
+#include "cpu/ModelRating.h"
 #include "cpu/ProcessorSpeedInformation.h"
-#include "cpu/tables/RatingTables.h"
 #include "cpu/tables/VendorTable.h"
 #include "platform/NumberFormat.h"
 #include "platform/simulated/CpuidDump.h"
@@ -90,11 +90,20 @@ TEST(ModelRating, FromTheTableOfTheLevel2Size) {
   }
 }
 
-// Measures through the facade with a clock that moves only when the worker sleeps, so that the
-// result is the same on every run.
+// Measures through the facade with a clock that moves only when the worker sleeps, on an Intel
+// processor unless a test puts another machine in place, so that the result is the same on every
+// run and every machine.
 class SpeedMeasurement : public ::testing::Test {
  protected:
+  static CpuidTable Intel() {
+    CpuidTable t;
+    t[0] = VendorLeaf(1, "GenuineIntel");
+    t[1] = {0x00000680, 0, 0, 0};
+    return t;
+  }
+
   ScopedService<INumberFormat> english_{Make<INumberFormat, TFixedNumberFormat>(NumberSeparators{".", ","})};
+  MachineScope intel_{{Intel()}};
 };
 
 struct MeasureCase {

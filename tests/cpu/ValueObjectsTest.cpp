@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cpu/CpuNumber.h"
-#include "cpu/text/Format.h"
 #include "platform/NumberFormat.h"
+#include "text/Format.h"
 
 using namespace kelcpu;
 using zelvo::platform::INumberFormat;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SamplerMachine.h"
+#include "cpu/KelCpu.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 
@@ -120,7 +121,7 @@ const MalformedCase kCases[] = {
 TEST(MalformedData, RaisesAndKeepsTheLastGoodSample) {
   for (const MalformedCase& c : kCases) {
     SCOPED_TRACE(c.what);
-    SamplerMachine m;
+    LoadMachine m;
     m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0, 0}));
     m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond / 4, kSecond / 2, kSecond * 3 / 8}));
     std::vector<PerfObjectPlaces> places;
@@ -142,7 +143,7 @@ TEST(MalformedData, RaisesAndKeepsTheLastGoodSample) {
 }
 
 TEST(MalformedData, InstanceCountBeyondTheDataIsNotAllocated) {
-  SamplerMachine m;
+  LoadMachine m;
   std::vector<PerfObjectPlaces> places;
   std::vector<uint8_t> block = ProcessorBlock(kJune2003, {0, 0, 0}, &places);
   Poke<int32_t>(block, places[0].Object + kNumInstances, 0x7FFFFFFF);
@@ -152,7 +153,7 @@ TEST(MalformedData, InstanceCountBeyondTheDataIsNotAllocated) {
 }
 
 TEST(MalformedData, ObjectWithoutInstancesHasNoProcessorIndexes) {
-  SamplerMachine m;
+  LoadMachine m;
   std::vector<PerfObjectPlaces> places;
   std::vector<uint8_t> block = ProcessorBlock(kJune2003, {0, 0}, &places);
   Poke<int32_t>(block, places[0].Object + kNumInstances, -1);

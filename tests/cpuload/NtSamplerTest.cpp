@@ -33,7 +33,7 @@ TEST(NtSampler, LoadOverOneInterval) {
   };
   for (const IntervalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SamplerMachine m;
+    LoadMachine m;
     m.Registry().PushBlock(ProcessorBlock(kJune2003, {c.idleBefore, c.idleBefore}));
     m.Registry().PushBlock(ProcessorBlock(kJune2003 + c.interval, {c.idleAfter, c.idleAfter}));
     TakeLoadSample();
@@ -43,7 +43,7 @@ TEST(NtSampler, LoadOverOneInterval) {
 }
 
 TEST(NtSampler, NegativeLoadReachesTheNumberAsTwosComplement) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond * 102 / 100}));
   TakeLoadSample();
@@ -51,7 +51,7 @@ TEST(NtSampler, NegativeLoadReachesTheNumberAsTwosComplement) {
 }
 
 TEST(NtSampler, FirstLoadComparesAgainstZeroAndComesOutNear100) {
-  SamplerMachine m;
+  LoadMachine m;
   // A machine up for a day, idle 90% of it: tiny against a collection time counted from 1601.
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {86400 * kSecond * 9 / 10, 86400 * kSecond * 9 / 10}));
   EXPECT_EQ(ProcessorLoadPercent(0), 99);
@@ -59,7 +59,7 @@ TEST(NtSampler, FirstLoadComparesAgainstZeroAndComesOutNear100) {
 }
 
 TEST(NtSampler, FractionTakesTheFirstSampleOnlyWhenNoneExists) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, kSecond}));
   EXPECT_NEAR(ProcessorLoadFraction(0), 1.0, 1e-9);
@@ -68,7 +68,7 @@ TEST(NtSampler, FractionTakesTheFirstSampleOnlyWhenNoneExists) {
 }
 
 TEST(NtSampler, IndexBounds) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0, 0}));  // two processors and the total
   TakeLoadSample();
   EXPECT_EQ(ErrorOf([] { ProcessorLoadFraction(3); }), "CPU index out of bounds");
@@ -78,7 +78,7 @@ TEST(NtSampler, IndexBounds) {
 }
 
 TEST(NtSampler, InstanceCountIsFixedByTheFirstSample) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, kSecond / 2, kSecond / 4}));
   TakeLoadSample();
@@ -89,7 +89,7 @@ TEST(NtSampler, InstanceCountIsFixedByTheFirstSample) {
 }
 
 TEST(NtSampler, AnswerLargerThanTheBufferIsReadAfterGrowingIn4096ByteSteps) {
-  SamplerMachine m;
+  LoadMachine m;
   std::vector<int64_t> idle(300, 0);
   idle[299] = kSecond / 4;  // the last instance, beyond the first 8192 bytes
   std::vector<uint8_t> first = ProcessorBlock(kJune2003, std::vector<int64_t>(300, 0));
@@ -109,7 +109,7 @@ TEST(NtSampler, AnswerLargerThanTheBufferIsReadAfterGrowingIn4096ByteSteps) {
 
 TEST(NtSampler, OneSampleStreamServesEveryProcessor) {
   // The monitor alternates: each call's value covers the time since the call before it.
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, 0}));                    // 0 idle, 1 busy
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + 2 * kSecond, {kSecond * 3 / 2, kSecond}));  // 0 half busy
@@ -140,7 +140,7 @@ TEST(NtSampler, FindsTheProcessorObjectAndIdleCounterWhereverTheyLie) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SamplerMachine m;
+    LoadMachine m;
     m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", c.before}));
     m.Registry().PushBlock(BuildPerfData({kJune2003 + kSecond, u"M", c.after}));
     TakeLoadSample();
@@ -150,7 +150,7 @@ TEST(NtSampler, FindsTheProcessorObjectAndIdleCounterWhereverTheyLie) {
 }
 
 TEST(NtSampler, LoadsOfEveryInstanceOverOneInterval) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0, 0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond, 0, kSecond / 2}));
   EXPECT_EQ(SampleProcessorLoads(std::chrono::milliseconds(0)), (std::vector<int32_t>{0, 100, 50}));

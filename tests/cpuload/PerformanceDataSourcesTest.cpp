@@ -84,8 +84,18 @@ TEST(ProcStatText, UnreadableTextIsRefused) {
   for (const char* text : cases) EXPECT_FALSE(ParseProcStat(text)) << text;
 }
 
+// The Linux registry asks the system host for the computer's name, and the sampler asks it for the
+// version: a simulated Linux host answers both, unless a test asks for this machine.
+class LinuxPerformanceData : public ::testing::Test {
+ protected:
+  LinuxPerformanceData() { host_->version = OsVersion{6, 8, 0, kPlatformLinux}; }
+
+  zelvo::Ref<TSimulatedSystemHost> host_{new TSimulatedSystemHost};
+  zelvo::platform::ScopedService<ISystemHost> slot_{host_};
+};
+
 // The real machine: the processor object holds one instance per processor and the total.
-TEST(LinuxPerformanceData, ProcessorObjectOfThisMachine) {
+TEST_F(LinuxPerformanceData, ProcessorObjectOfThisMachine) {
   const auto stat = ReadProcStat();
   ASSERT_TRUE(stat);
   zelvo::testing::ExpectProcessorObjectOfThisMachine(stat->Cpus.size() + 1);
@@ -144,7 +154,7 @@ int64_t Ticks(uint64_t ticks) { return static_cast<int64_t>(ticks * 10'000'000 /
 
 // Processor 1 goes offline and comes back: every answer keeps the instances the first one had,
 // the one away idles for the time it is away, and its counters go on from there.
-TEST(LinuxPerformanceData, ProcessorsThatGoAndComeBackKeepTheirInstances) {
+TEST_F(LinuxPerformanceData, ProcessorsThatGoAndComeBackKeepTheirInstances) {
   ScriptedProcStat script;
   script.readings = {{StatText({{0, 100}, {1, 100}, {2, 100}})},
                      {StatText({{0, 200}, {2, 200}})},
@@ -172,7 +182,7 @@ TEST(LinuxPerformanceData, ProcessorsThatGoAndComeBackKeepTheirInstances) {
 
 // The sampler fixes its instances at the first sample; it samples on through a processor going
 // offline and coming back.
-TEST(LinuxPerformanceData, SamplerKeepsSamplingThroughHotPlug) {
+TEST_F(LinuxPerformanceData, SamplerKeepsSamplingThroughHotPlug) {
   ScriptedProcStat script;
   script.readings = {{StatText({{0, 100}, {1, 100}})}, {StatText({{0, 200}})}, {StatText({{0, 300}, {1, 300}})}};
   zelvo::platform::ScopedService<IPerformanceRegistry> slot(MakeLinuxPerformanceRegistry(script));
@@ -187,7 +197,7 @@ TEST(LinuxPerformanceData, SamplerKeepsSamplingThroughHotPlug) {
 }
 
 // Online "0,2-3": instance 1 is processor 2 and instance 2 processor 3.
-TEST(LinuxPerformanceData, InstancesFollowTheOnlineProcessors) {
+TEST_F(LinuxPerformanceData, InstancesFollowTheOnlineProcessors) {
   ScriptedProcStat script;
   script.readings = {{StatText({{0, 1}, {2, 2}, {3, 3}})}};
   zelvo::Ref<IPerformanceRegistry> registry = MakeLinuxPerformanceRegistry(script);
@@ -198,7 +208,7 @@ TEST(LinuxPerformanceData, InstancesFollowTheOnlineProcessors) {
 }
 
 // A /proc/stat that cannot be read says why in words, through the sampler's message.
-TEST(LinuxPerformanceData, ReadFailuresSayWhy) {
+TEST_F(LinuxPerformanceData, ReadFailuresSayWhy) {
   const struct {
     ProcStatText reading;
     const char* message;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SamplerMachine.h"
+#include "cpu/KelCpu.h"
 #include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 #include "platform/perfdata/PerfDataBuilder.h"
@@ -10,63 +11,59 @@
 using namespace kelcpu;
 using namespace zelvo::testing;
 using zelvo::platform::BuildPerfData;
-using zelvo::platform::kVerPlatformWin32Nt;
-using zelvo::platform::kVerPlatformWin32Windows;
 using zelvo::platform::PerfObjectDescription;
 
 namespace {
 
 struct ErrorCase {
   const char* message;
-  uint32_t platform;
-  std::function<void(TSimulatedPerformanceRegistry&)> script;
-  std::function<void()> action;
+  zelvo::platform::OsVersion version;
+  std::function<void(SamplerMachine&)> script;
+  std::function<void(SamplerMachine&)> action;
 };
 
 TEST(SamplerErrors, EachMessageExactly) {
   const PerfObjectDescription system{2, {{10, 0}}, {}};
   const PerfObjectDescription processorWithoutIdle{238, {{142, 0}, {144, 0}}, {{u"0", {1, 2}}}};
   const ErrorCase cases[] = {
-      {"Can't get the Windows version", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) { r.FailVersionQuery(); },
-       [] {
-         LoadSamplerFinalise();
-         LoadSamplerInitialise();
-       }},
-      {"Unable to locate the \"Processor\" performance object", kVerPlatformWin32Nt,
-       [&](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(BuildPerfData({kJune2003, u"M", {system}}));
+      {"Can't get the Windows version", kWindowsXp, [](SamplerMachine& m) { m.Host().version = std::nullopt; },
+       [](SamplerMachine& m) { m.Restart(); }},
+      {"Unable to locate the \"Processor\" performance object", kWindowsXp,
+       [&](SamplerMachine& m) {
+         m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {system}}));
        },
-       [] { TakeLoadSample(); }},
-      {"Unable to locate the \"% of CPU usage\" performance counter", kVerPlatformWin32Nt,
-       [&](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(BuildPerfData({kJune2003, u"M", {system, processorWithoutIdle}}));
+       [](SamplerMachine&) { TakeLoadSample(); }},
+      {"Unable to locate the \"% of CPU usage\" performance counter", kWindowsXp,
+       [&](SamplerMachine& m) {
+         m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {system, processorWithoutIdle}}));
        },
-       [] { TakeLoadSample(); }},
-      {"CPU index out of bounds", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) {
-         r.PushBlock(ProcessorBlock(kJune2003, {0, 0}));
+       [](SamplerMachine&) { TakeLoadSample(); }},
+      {"CPU index out of bounds", kWindowsXp,
+       [](SamplerMachine& m) {
+         m.Registry().PushBlock(ProcessorBlock(kJune2003, {0, 0}));
        },
-       [] { ProcessorLoadPercent(2); }},
-      {"CPU index out of bounds", kVerPlatformWin32Windows, [](TSimulatedPerformanceRegistry&) {},
-       [] { ProcessorLoadFraction(-1); }},
-      {"Unable to start performance monitoring", kVerPlatformWin32Windows,
-       [](TSimulatedPerformanceRegistry& r) { r.RemoveKey("PerfStats\\StartStat"); }, [] { TakeLoadSample(); }},
-      {"Unable to read performance data", kVerPlatformWin32Windows,
-       [](TSimulatedPerformanceRegistry& r) { r.RemoveKey("PerfStats\\StatData"); }, [] { ProcessorLoadPercent(0); }},
-      {"The performance data could not be read (error 2)", kVerPlatformWin32Nt,
-       [](TSimulatedPerformanceRegistry& r) { r.PushFailure(2); }, [] { TakeLoadSample(); }},
+       [](SamplerMachine&) { ProcessorLoadPercent(2); }},
+      {"CPU index out of bounds", kWindows98, [](SamplerMachine&) {},
+       [](SamplerMachine&) { ProcessorLoadFraction(-1); }},
+      {"Unable to start performance monitoring", kWindows98,
+       [](SamplerMachine& m) { m.Registry().RemoveKey("PerfStats\\StartStat"); },
+       [](SamplerMachine&) { TakeLoadSample(); }},
+      {"Unable to read performance data", kWindows98,
+       [](SamplerMachine& m) { m.Registry().RemoveKey("PerfStats\\StatData"); },
+       [](SamplerMachine&) { ProcessorLoadPercent(0); }},
+      {"The performance data could not be read (error 2)", kWindowsXp,
+       [](SamplerMachine& m) { m.Registry().PushFailure(2); }, [](SamplerMachine&) { TakeLoadSample(); }},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.message);
-    SamplerMachine m(c.platform);
-    c.script(m.Registry());
-    EXPECT_EQ(ErrorOf(c.action), c.message);
+    LoadMachine m(c.version);
+    c.script(m);
+    EXPECT_EQ(ErrorOf([&] { c.action(m); }), c.message);
   }
 }
 
 TEST(SamplerErrors, FailedFirstSampleLeavesNoInstanceCount) {
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(BuildPerfData({kJune2003, u"M", {PerfObjectDescription{2, {{10, 0}}, {}}}}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {0, 0}));
   EXPECT_NE(ErrorOf([] { TakeLoadSample(); }), "(no error)");
@@ -76,7 +73,7 @@ TEST(SamplerErrors, FailedFirstSampleLeavesNoInstanceCount) {
 
 TEST(SamplerErrors, FailedQueryKeepsTheLastSample) {
   // Reading the stale buffer again would give the same collection time and so a load of 0.
-  SamplerMachine m;
+  LoadMachine m;
   m.Registry().PushBlock(ProcessorBlock(kJune2003, {0}));
   m.Registry().PushBlock(ProcessorBlock(kJune2003 + kSecond, {kSecond / 4}));
   m.Registry().PushFailure(1722);

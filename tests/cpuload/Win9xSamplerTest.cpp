@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "SamplerMachine.h"
+#include "cpu/KelCpu.h"
 #include "cpu/ProcessorLoads.h"
-#include "cpu/ProcessorUsage.h"
 #include "cpuload/LoadSampler.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;
-using zelvo::platform::kVerPlatformWin32Windows;
 
 namespace {
 
 TEST(Win9xSampler, UsageValueIsTheLoadOfProcessorZero) {
-  SamplerMachine m(kVerPlatformWin32Windows);
+  LoadMachine m(kWindows98);
   m.Registry().PushUsage(100);
   m.Registry().PushUsage(37);
   EXPECT_EQ(ErrorOf([] { ProcessorLoadFraction(1); }), "CPU index out of bounds");
@@ -23,7 +22,7 @@ TEST(Win9xSampler, UsageValueIsTheLoadOfProcessorZero) {
 }
 
 TEST(Win9xSampler, StatisticsAreStartedOnceAndStoppedAtFinalisation) {
-  SamplerMachine m(kVerPlatformWin32Windows);
+  LoadMachine m(kWindows98);
   m.Registry().PushUsage(20);
   TakeLoadSample();
   TakeLoadSample();
@@ -46,13 +45,13 @@ TEST(Win9xSampler, StatisticsAreStartedOnceAndStoppedAtFinalisation) {
 }
 
 TEST(Win9xSampler, NothingIsStoppedWhenNothingWasStarted) {
-  SamplerMachine m(kVerPlatformWin32Windows);
+  LoadMachine m(kWindows98);
   LoadSamplerFinalise();
   EXPECT_TRUE(m.Registry().KeyLog().empty());
 }
 
 TEST(Win9xSampler, LoadsOverOneIntervalHaveOneEntry) {
-  SamplerMachine m(kVerPlatformWin32Windows);
+  LoadMachine m(kWindows98);
   m.Registry().PushUsage(5);
   m.Registry().PushUsage(64);
   EXPECT_EQ(SampleProcessorLoads(std::chrono::milliseconds(0)), std::vector<int32_t>{64});

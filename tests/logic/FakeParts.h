@@ -1,6 +1,6 @@
 #pragma once
 // Test doubles of the window parts: each keeps what the logic gave it and lets a test raise its
-// events, so the handlers run without any toolkit.
+// events, so the handlers run without any toolkit. They start as the windows are designed.
 
 #include <algorithm>
 #include <functional>
@@ -11,8 +11,8 @@
 
 #include "app/design/MainWindowDesign.h"
 #include "app/design/SettingsDialogDesign.h"
-#include "app/toolkit/IMainWindowParts.h"
-#include "app/toolkit/ISettingsDialogParts.h"
+#include "app/toolkit/MainWindowParts.h"
+#include "app/toolkit/SettingsDialogParts.h"
 
 namespace zelvo::test {
 
@@ -44,6 +44,9 @@ class TFakeWindow final : public IDialogWindow {
       ++closed;
     }
   }
+  void OnActivate(std::function<void()> h) override { activate = std::move(h); }
+  void OnCloseQuery(std::function<bool()> h) override { closeQuery = std::move(h); }
+  void OnBorderDragHitTest(std::function<bool(TPoint)> h) override { dragHitTest = std::move(h); }
   // Visible while `whileShown` runs (the user at work), then hidden again.
   bool ShowModal() override {
     ++modalShowings;
@@ -57,13 +60,15 @@ class TFakeWindow final : public IDialogWindow {
 
   TPoint position;
   TSize size{193, 89};
-  TColor color = 0;
+  TColor color = main_window::kWindowColor;
   bool onTop = false;
   bool visible = false;
   int broughtToFront = 0;
   int closed = 0;
   int modalShowings = 0;
+  std::function<void()> activate;
   std::function<bool()> closeQuery;
+  std::function<bool(TPoint)> dragHitTest;
   std::function<void()> whileShown;
   std::optional<bool> answer;  // how the last modal showing ended, if it did
 };
@@ -72,7 +77,7 @@ class TFakePanel final : public IPanel {
  public:
   TColor Color() const override { return color; }
   void SetColor(TColor c) override { color = c; }
-  TColor color = 0;
+  TColor color = main_window::kWindowColor;
 };
 
 class TFakeStaticText final : public IStaticText {
@@ -87,8 +92,8 @@ class TFakeStaticText final : public IStaticText {
   void SetBorderStyle(TStaticBorder b) override { border = b; }
 
   std::string caption = "?";
-  TColor fontColor = 0;
-  TColor color = 0;
+  TColor fontColor = main_window::kTextFontColor;
+  TColor color = main_window::kWindowColor;
   TStaticBorder border = TStaticBorder::Sunken;
 };
 
@@ -105,8 +110,8 @@ class TFakeGauge final : public IGauge {
 
   int progress = 0;
   TGaugeBorder border = TGaugeBorder::Single;
-  TColor back = 0;
-  TColor fore = 0;
+  TColor back = main_window::kGaugeBackColor;
+  TColor fore = main_window::kGaugeForeColor;
 };
 
 class TFakeTimer final : public ITimer {
@@ -170,7 +175,7 @@ class TFakeTrayIcon final : public ITextTrayIcon {
   IWindow* window = nullptr;
   std::string text = main_window::kTrayText;
   std::string hint = main_window::kTitle;
-  TColor fontColor = 0;
+  TColor fontColor = main_window::kTrayFontColor;
   bool taskbarButtonHidden = false;
   std::vector<Balloon> balloons;
   std::function<void()> click;
@@ -231,11 +236,12 @@ class TFakeRadioButton final : public IRadioButton {
  public:
   bool Checked() const override { return checked; }
   void SetChecked(bool c) override {
+    if (c)
+      for (TFakeRadioButton* b : group) b->checked = false;
     checked = c;
-    if (c && other) other->checked = false;
   }
   bool checked = false;
-  TFakeRadioButton* other = nullptr;  // the rest of its group
+  std::vector<TFakeRadioButton*> group;  // every button of its group, itself too
 };
 
 class TFakeSpinEdit final : public ISpinEdit {
@@ -256,102 +262,141 @@ class TFakeColorDialog final : public IColorDialog {
   std::vector<TColor> openedOn;
 };
 
-class TFakeMainWindowParts final : public IMainWindowParts {
- public:
-  TFakeMainWindowParts() {
-    tray.window = &window;
-    // As the window is designed.
-    label1.caption = main_window::Part("Label1").Caption;
-    label2.caption = main_window::Part("Label2").Caption;
-    staticText1.caption = main_window::Part("StaticText1").Caption;
-    staticText2.caption = main_window::Part("StaticText2").Caption;
+// Which double stands in for a part of each interface.
+template <class Interface>
+struct FakeOf;
+template <>
+struct FakeOf<IWindow> {
+  using Type = TFakeWindow;
+};
+template <>
+struct FakeOf<IDialogWindow> {
+  using Type = TFakeWindow;
+};
+template <>
+struct FakeOf<IPanel> {
+  using Type = TFakePanel;
+};
+template <>
+struct FakeOf<IGauge> {
+  using Type = TFakeGauge;
+};
+template <>
+struct FakeOf<ILabel> {
+  using Type = TFakeStaticText;
+};
+template <>
+struct FakeOf<IStaticText> {
+  using Type = TFakeStaticText;
+};
+template <>
+struct FakeOf<ITimer> {
+  using Type = TFakeTimer;
+};
+template <>
+struct FakeOf<IPopupMenu> {
+  using Type = TFakePopupMenu;
+};
+template <>
+struct FakeOf<IMenuItem> {
+  using Type = TFakeMenuItem;
+};
+template <>
+struct FakeOf<ITextTrayIcon> {
+  using Type = TFakeTrayIcon;
+};
+template <>
+struct FakeOf<IMessageBoxes> {
+  using Type = TFakeMessageBoxes;
+};
+template <>
+struct FakeOf<ISpinEdit> {
+  using Type = TFakeSpinEdit;
+};
+template <>
+struct FakeOf<IButton> {
+  using Type = TFakeButton;
+};
+template <>
+struct FakeOf<IColorDialog> {
+  using Type = TFakeColorDialog;
+};
+template <>
+struct FakeOf<ICheckBox> {
+  using Type = TFakeCheckBox;
+};
+template <>
+struct FakeOf<IRadioButton> {
+  using Type = TFakeRadioButton;
+};
+template <class Interface>
+using TFake = typename FakeOf<Interface>::Type;
+
+// A part's start state as its design row gives it: a caption, a check mark.
+inline void StartAsDesigned(TFakeStaticText& text, const TPartDesign& row) { text.caption = row.Caption; }
+inline void StartAsDesigned(TFakeCheckBox& box, const TPartDesign& row) { box.checked = row.Checked; }
+inline void StartAsDesigned(TFakeRadioButton& button, const TPartDesign& row) { button.checked = row.Checked; }
+template <class Fake>
+void StartAsDesigned(Fake&, const TPartDesign&) {}
+
+inline void JoinGroup(std::vector<TFakeRadioButton*>& group, TFakeRadioButton& button) { group.push_back(&button); }
+template <class Fake>
+void JoinGroup(std::vector<TFakeRadioButton*>&, Fake&) {}
+
+// The main window's doubles, one a row of MainWindowPartList.h and named as the parts.
+struct TFakeMainWindow {
+  TFakeMainWindow() {
+    TextTrayIcon1.window = &Window;
+#define ZELVO_PLACED(Interface, Name, ...) StartAsDesigned(Name, main_window::Part(#Name));
+    ZELVO_MAIN_WINDOW_PARTS(ZELVO_SKIP, ZELVO_PLACED, ZELVO_SKIP)
+#undef ZELVO_PLACED
   }
+  TFakeMainWindow(const TFakeMainWindow&) = delete;
+  TFakeMainWindow& operator=(const TFakeMainWindow&) = delete;
 
-  IWindow& Window() override { return window; }
-  IPanel& Panel1() override { return panel1; }
-  IGauge& Gauge1() override { return gauge1; }
-  ILabel& Label1() override { return label1; }
-  ILabel& Label2() override { return label2; }
-  IGauge& Gauge2() override { return gauge2; }
-  ITimer& Timer1() override { return timer1; }
-  IStaticText& StaticText2() override { return staticText2; }
-  IStaticText& StaticText1() override { return staticText1; }
-  IPopupMenu& PopupMenu1() override { return popupMenu1; }
-  IMenuItem& Restorewindow1() override { return restorewindow1; }
-  IMenuItem& Settings1() override { return settings1; }
-  IMenuItem& About1() override { return about1; }
-  IMenuItem& Stayontopofotherwindows1() override { return stayontop; }
-  IMenuItem& Exit1() override { return exit1; }
-  ITextTrayIcon& TextTrayIcon1() override { return tray; }
-  IMessageBoxes& MessageBoxes() override { return boxes; }
-
-  TFakeWindow window;
-  TFakePanel panel1;
-  TFakeGauge gauge1;
-  TFakeStaticText label1;
-  TFakeStaticText label2;
-  TFakeGauge gauge2;
-  TFakeTimer timer1;
-  TFakeStaticText staticText2;
-  TFakeStaticText staticText1;
-  TFakePopupMenu popupMenu1;
-  TFakeMenuItem restorewindow1;
-  TFakeMenuItem settings1;
-  TFakeMenuItem about1;
-  TFakeMenuItem stayontop;
-  TFakeMenuItem exit1;
-  TFakeTrayIcon tray;
-  TFakeMessageBoxes boxes;
+#define ZELVO_FAKE(Interface, Name, ...) TFake<Interface> Name;
+  ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_FAKE)
+#undef ZELVO_FAKE
 };
 
-class TFakeSettingsDialogParts final : public ISettingsDialogParts {
- public:
-  TFakeSettingsDialogParts() {
-    // As the dialog is designed.
-    checkBox1.checked = settings_dialog::Part("CheckBox1").Checked;
-    checkBox2.checked = settings_dialog::Part("CheckBox2").Checked;
-    checkBox3.checked = settings_dialog::Part("CheckBox3").Checked;
-    radioButton1.checked = settings_dialog::Part("RadioButton1").Checked;
-    radioButton2.checked = settings_dialog::Part("RadioButton2").Checked;
-    radioButton1.other = &radioButton2;
-    radioButton2.other = &radioButton1;
+// The settings dialog's doubles, one a row of SettingsDialogPartList.h and named as the parts.
+struct TFakeSettingsDialog {
+  TFakeSettingsDialog() {
+#define ZELVO_PLACED(Interface, Name, ...) StartAsDesigned(Name, settings_dialog::Part(#Name));
+    ZELVO_SETTINGS_DIALOG_PARTS(ZELVO_SKIP, ZELVO_PLACED, ZELVO_SKIP)
+#undef ZELVO_PLACED
+    // Every radio button of the dialog is in its one group.
+    std::vector<TFakeRadioButton*> group;
+#define ZELVO_JOIN(Interface, Name, ...) JoinGroup(group, Name);
+    ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_JOIN)
+#undef ZELVO_JOIN
+    for (TFakeRadioButton* button : group) button->group = group;
   }
+  TFakeSettingsDialog(const TFakeSettingsDialog&) = delete;
+  TFakeSettingsDialog& operator=(const TFakeSettingsDialog&) = delete;
 
-  IDialogWindow& Window() override { return window; }
-  ISpinEdit& SpinEdit1() override { return spinEdit1; }
-  IButton& Button1() override { return button1; }
-  IButton& Button2() override { return button2; }
-  IButton& Button3() override { return button3; }
-  IButton& Button5() override { return button5; }
-  IButton& Button6() override { return button6; }
-  IColorDialog& ColorDialog1() override { return colorDialog1; }
-  ICheckBox& CheckBox2() override { return checkBox2; }
-  ICheckBox& CheckBox3() override { return checkBox3; }
-  IRadioButton& RadioButton1() override { return radioButton1; }
-  IRadioButton& RadioButton2() override { return radioButton2; }
-  IButton& Button7() override { return button7; }
-  IButton& Button4() override { return button4; }
-  IButton& Button8() override { return button8; }
-  ICheckBox& CheckBox1() override { return checkBox1; }
-  IMessageBoxes& MessageBoxes() override { return boxes; }
+#define ZELVO_FAKE(Interface, Name, ...) TFake<Interface> Name;
+  ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_FAKE)
+#undef ZELVO_FAKE
+};
 
-  TFakeWindow window;
-  TFakeSpinEdit spinEdit1;
-  TFakeButton button1;
-  TFakeButton button2;
-  TFakeButton button3;
-  TFakeButton button5;
-  TFakeButton button6;
-  TFakeColorDialog colorDialog1;
-  TFakeCheckBox checkBox2;
-  TFakeCheckBox checkBox3;
-  TFakeRadioButton radioButton1;
-  TFakeRadioButton radioButton2;
-  TFakeButton button7;
-  TFakeButton button4;
-  TFakeButton button8;
-  TFakeCheckBox checkBox1;
-  TFakeMessageBoxes boxes;
+// The doubles as the parts the logic gets.
+class TFakeMainWindowParts final : public TMainWindowParts {
+ public:
+  explicit TFakeMainWindowParts(TFakeMainWindow& fakes) {
+#define ZELVO_SET(Interface, Name, ...) Name##_ = &fakes.Name;
+    ZELVO_EACH_MAIN_WINDOW_PART(ZELVO_SET)
+#undef ZELVO_SET
+  }
+};
+
+class TFakeSettingsDialogParts final : public TSettingsDialogParts {
+ public:
+  explicit TFakeSettingsDialogParts(TFakeSettingsDialog& fakes) {
+#define ZELVO_SET(Interface, Name, ...) Name##_ = &fakes.Name;
+    ZELVO_EACH_SETTINGS_DIALOG_PART(ZELVO_SET)
+#undef ZELVO_SET
+  }
 };
 
 }  // namespace zelvo::test

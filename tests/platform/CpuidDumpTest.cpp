@@ -84,6 +84,131 @@ TEST(CpuidDump, ReadsTheRawOutputOfCpuid) {
   EXPECT_EQ(tables[1].at(0x80000000u).Eax, 0x80000008u);
 }
 
+// A published AIDA64 report as it is: its sections without CPUID lines, the lines around the
+// CPUID lines and the cache summary are passed over and counted; "CPUID Manufacturer" and the
+// "All CPUs" list make no leaf lines and no processors.
+TEST(CpuidDump, ReadsAPublishedReportAsItIs) {
+  const CpuidDumpContents dump = ParseCpuidDumpContents(
+      "------[ Versions ]------\n"                                            // 1
+      "\n"                                                                    // 2
+      "Program Version : AIDA64 v7.00\n"                                      // 3 skipped
+      "------[ CPU Info ]------\n"                                            // 4
+      "CPUID Manufacturer : GenuineIntel\n"                                   // 5 skipped
+      "CPUID Revision     : 000B0671h\n"                                      // 6 skipped
+      "CPU Type           : 8C+16c Intel Core i9-13900K\n"                    // 7 skipped
+      "------[ CPUID Registers / Logical CPU #0 ]------\n"                    // 8
+      "\n"                                                                    // 9
+      "allcpu: Package 0 / Core 0 / Thread 0: Valid\n"                        // 10 skipped
+      "CPUID 00000000: 00000020-756E6547-6C65746E-49656E69 [GenuineIntel]\n"  // 11
+      "CPUID 00000004: 3C004121-02C0003F-0000003F-00000000 [SL 00] [L1D: 48 KB]\n"
+      "CPUID 00000004: 3C004122-01C0003F-0000003F-00000000 [SL 01] [L1I: 32 KB]\n"
+      "\n"
+      "L1    Data Cache:    48 KB, 12-way Associative, 64-byte Line\n"  // 15 skipped
+      "------[ CPUID Registers / Logical CPU #1 Virtual ]------\n"
+      "CPUID 00000000: 00000020-756E6547-6C65746E-49656E69 [GenuineIntel]\n"
+      "CPUID 00000001: 000B0671-01800800-7FFAFBFF-BFEBFBFF\n"
+      "------[ All CPUs ]------\n"
+      "CPU   0: APICID    0 / Package 0 / Core   0 / Thread 0: Valid\n"     // 20 skipped
+      "CPU 1: APICID  1 / Package 0 / Core 0 / Thread 1: Valid, Virtual\n"  // 21 skipped
+      "------[ MSR Registers / Logical CPU #0 ]------\n"
+      "MSR 00000017: 0010-0000-0000-0000 [PlatID = 4]\n"       // 23 skipped
+      "CPUID 00000001: 11111111-00000000-00000000-00000000\n"  // 24 skipped: no CPUID section
+      "MSR 00000049: < FAILED >\n",                            // 25 skipped
+      "report.txt");
+  ASSERT_EQ(dump.Processors.size(), 2u);
+  EXPECT_EQ(dump.Processors[0].size(), 3u);
+  EXPECT_EQ(dump.Processors[0].at({4, 1}).Eax, 0x3C004122u);
+  EXPECT_EQ(dump.Processors[1].at(1).Eax, 0x000B0671u);
+  EXPECT_EQ(dump.SkippedLines, 11u);
+  EXPECT_EQ(dump.FirstSkippedLine, 3u);
+}
+
+// The headers and leaf lines of older reports and of InstLatx64's dumpers, one case a form.
+TEST(CpuidDump, ReadsOlderReportsAndDumpers) {
+  const struct {
+    const char* form;
+    const char* text;
+    size_t skipped;
+  } cases[] = {
+      {"EVEREST report",
+       "------[ Logical CPU #0 ]------\nallcpu: Valid\n"
+       "CPUID 00000000: 00000002-756E6547-6C65746E-49656E69\nCPUID 00000001: 00000F29-00020809-00004400-BFEBFBFF\n"
+       "------[ Logical CPU #1 ]------\nallcpu: Valid, Virtual\n"
+       "CPUID 00000000: 00000002-756E6547-6C65746E-49656E69\nCPUID 00000001: 00000F29-01020809-00004400-BFEBFBFF\n",
+       2},
+      {"CPUID Registers (CPU #n), registers after a tab",
+       "CPUID Registers (CPU #1):\nCPUID 00000000  \t00000002-756E6547-6C65746E-49656E69\n"
+       "CPUID 00000001  \t00000F29-00020809-00004400-BFEBFBFF\n \n"
+       "CPUID Registers (CPU #2 Virtual):\nCPUID 00000000 :00000002-756E6547-6C65746E-49656E69\n"
+       "CPUID 00000001 00000F29-01020809-00004400-BFEBFBFF\n",
+       0},
+      {"AffMask dumper, registers between blanks",
+       "CPU#000 AffMask: 0x0000000000000001 \nCPUID 00000000: 00000002 756E6547 6C65746E 49656E69\n"
+       "CPUID 00000001: 00000F29 00020809 00004400 BFEBFBFF\n\n"
+       "CPU#001 AffMask: 0x00:00000000:00000002 \nCPUID 00000000: 00000002-756E6547-6C65746E-49656E69\n"
+       "CPUID 00000001: 00000F29-01020809-00004400-BFEBFBFF \n",
+       0},
+      {"group dumper",
+       "Group: 0x00 Affinity mask: 0x0000000000000001\nCPUID 00000000: 00000002-756E6547-6C65746E-49656E69\n"
+       "CPUID 00000001: 00000F29-00020809-00004400-BFEBFBFF \n"
+       "Group: 0x00 Affinity mask: 0x0000000000000002\nCPUID 00000000: 00000002-756E6547-6C65746E-49656E69\n"
+       "CPUID 00000001: 00000F29-01020809-00004400-BFEBFBFF \n",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    const CpuidDumpContents dump = ParseCpuidDumpContents(c.text, "old.txt");
+    ASSERT_EQ(dump.Processors.size(), 2u);
+    for (uint32_t p = 0; p < 2; ++p) {
+      EXPECT_EQ(dump.Processors[p].at(0).Ebx, 0x756E6547u);
+      EXPECT_EQ(dump.Processors[p].at(1).Ebx >> 24, p);  // each processor its own APIC id
+    }
+    EXPECT_EQ(dump.SkippedLines, c.skipped);
+  }
+}
+
+// `cpuid -r -1` names no processor; `cpuid_tool --save` writes arrays indexed by leaf or subleaf,
+// with or without processor headers.
+TEST(CpuidDump, ReadsCpuidOneProcessorAndCpuidToolFiles) {
+  const auto one = ParseCpuidDump(
+      "CPU:\n"
+      "   0x00000000 0x00: eax=0x0000000d ebx=0x68747541 ecx=0x444d4163 edx=0x69746e65\n"
+      "   0x00000007 0x01: eax=0x00000030 ebx=0x00000000 ecx=0x00000000 edx=0x00000000\n",
+      "one.txt");
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].at({7, 1}).Eax, 0x30u);
+
+  const CpuidDumpContents saved = ParseCpuidDumpContents(
+      "version=0.6.2\n"
+      "\n"
+      "_________________ Logical CPU #0 _________________\n"
+      "basic_cpuid[0]=0000000d 756e6547 6c65746e 49656e69\n"
+      "basic_cpuid[4]=1c004121 01c0003f 0000003f 00000000\n"
+      "ext_cpuid[6]=00000000 00000000 01006040 00000000\n"
+      "intel_fn4[0]=00000000 00000000 00000000 00000000\n"  // (4, 0) again: the first line stays
+      "intel_fn4[2]=1c004143 00c0003f 000003ff 00000000\n"
+      "intel_fn11[1]=00000004 00000008 00000201 00000000\n"
+      "amd_fn8000001dh[3]=0001c163 03c0003f 00003fff 00000001\n"
+      "\n"
+      "_________________ Logical CPU #1 _________________\n"
+      "basic_cpuid[1]=000906ea 01100800 4ffaebbf bfebfbff\n",
+      "saved.txt");
+  ASSERT_EQ(saved.Processors.size(), 2u);
+  const CpuidTable& t = saved.Processors[0];
+  EXPECT_EQ(t.at(0).Ebx, 0x756E6547u);
+  EXPECT_EQ(t.at({4, 0}).Eax, 0x1C004121u);
+  EXPECT_EQ(t.at({4, 2}).Ecx, 0x3FFu);
+  EXPECT_EQ(t.at(0x80000006u).Ecx, 0x01006040u);
+  EXPECT_EQ(t.at({0xB, 1}).Ebx, 8u);
+  EXPECT_EQ(t.at({0x8000001Du, 3}).Eax, 0x0001C163u);
+  EXPECT_EQ(saved.Processors[1].at(1).Ebx, 0x01100800u);
+  EXPECT_EQ(saved.SkippedLines, 0u);
+
+  const auto single = ParseCpuidDump("version=0.4.0\nbasic_cpuid[0]=00000001 68747541 444d4163 69746e65\n", "1.txt");
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_EQ(single[0].at(0).Edx, 0x69746E65u);
+}
+
 struct BadDump {
   const char* text;
   size_t line;
@@ -107,6 +232,20 @@ TEST(CpuidDump, ErrorsNameTheFileAndLine) {
       {"CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\nCPUID 0000000B: 1-2-3-4\n", 2,
        "bad.txt:2: malformed leaf line"},
       {"CPUID 0000000B: 00000001-00000002-00000100-00000000 [SL xy]\n", 1, "bad.txt:1: malformed subleaf comment"},
+      // Outside a report a line the grammar does not know is an error, not a skipped line.
+      {"allcpu: Valid\nCPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n", 1, "bad.txt:1: not a CPUID dump line"},
+      {"CPUID Manufacturer : GenuineIntel\n", 1, "bad.txt:1: not a CPUID dump line"},
+      {"CPU x:\n", 1, "bad.txt:1: malformed processor header"},
+      {"------[ Versions\n", 1, "bad.txt:1: malformed section header"},
+      {"------[ Logical CPU #0 ]------ CPUID\n", 1, "bad.txt:1: malformed section header"},
+      // Inside a report a line that starts as a leaf line must be one.
+      {"------[ CPUID Registers / Logical CPU #0 ]------\nallcpu: Valid\nCPUID 00000000: 00000001-756E6547\n", 3,
+       "bad.txt:3: malformed leaf line"},
+      {"------[ CPUID Registers / Logical CPU #x ]------\n", 1, "bad.txt:1: malformed processor header"},
+      {"basic_cpuid[1]=000306a9 02100800 0d9ae3bf\n", 1, "bad.txt:1: malformed leaf line"},
+      {"basic_cpuid[1]=000306a9-02100800-0d9ae3bf-bfebfbff\n", 1, "bad.txt:1: malformed leaf line"},
+      {"ext_cpuid[2147483648]=0 0 0 0\n", 1, "bad.txt:1: malformed leaf line"},
+      {"arm_midr=00000000410fd034\n", 1, "bad.txt:1: not a CPUID dump line"},
   };
   for (const BadDump& c : cases) {
     SCOPED_TRACE(c.text);
@@ -224,6 +363,36 @@ TEST(CpuidDump, EveryReferenceDumpReads) {
     const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
     ASSERT_TRUE(std::ifstream(path)) << "missing test data: " << path;
     EXPECT_FALSE(ReadCpuidDump(path).empty()) << name;
+  }
+}
+
+// Today's processors, waiting for the library's fixes before they get golden reports: each reads
+// whole, the 384 processors of the two-socket server included.
+TEST(CpuidDump, EveryPendingDumpReadsWhole) {
+  const struct {
+    const char* name;
+    size_t processors;
+  } cases[] = {
+      {"13th-gen-intel-core-i9-13900k.txt", 32},
+      {"intel-core-ultra-5-125h.txt", 18},
+      {"amd-epyc-9654-96-core-processor-dual.txt", 384},
+      {"amd-ryzen-9-7950x-16-core-processor.txt", 32},
+      {"zhaoxin-kaixian-kx-7000.txt", 8},
+      {"zhaoxin-kaisheng-kh-40000-16.txt", 16},
+      {"intel-core-i7-5775c-cpu.txt", 8},
+      {"intel-core-i7-4770r-cpu.txt", 8},
+      {"intel-pentium-gold-g5400-cpu.txt", 4},
+      {"via-quadcore-l4700.txt", 4},
+      {"intel-pentium-4-cpu-2.80ghz.txt", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/pending/" + c.name;
+    ASSERT_TRUE(std::ifstream(path)) << "missing test data: " << path;
+    const CpuidDumpContents dump = ReadCpuidDumpContents(path);
+    ASSERT_EQ(dump.Processors.size(), c.processors);
+    EXPECT_EQ(dump.SkippedLines, 0u);
+    for (const CpuidTable& t : dump.Processors) EXPECT_TRUE(t.count(0) && t.count(1));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cpu/KelCpuLibrary.h"
+#include "platform/CpuHost.h"
 #include "platform/simulated/SimulatedCpus.h"
 
 namespace zelvo::testing {
@@ -15,7 +16,8 @@ using platform::CpuidTable;
 using platform::TSimulatedCpus;
 
 // Puts a simulated machine in place of the real processors for a scope; the library looks its
-// affinity setter up again on the way in and on the way out.
+// affinity setter up again on the way in, and lets go of it on the way out: the next scope that
+// puts processors in place, simulated or real, loads it again.
 class MachineScope {
  public:
   explicit MachineScope(std::vector<CpuidTable> processors, bool hasAffinitySetter = true,
@@ -26,12 +28,26 @@ class MachineScope {
   TSimulatedCpus& Cpus() { return *cpus_; }
 
  private:
-  struct ReloadAfter {
-    ~ReloadAfter() { kelcpu::KelCpuReload(); }
+  struct FinaliseAfter {
+    ~FinaliseAfter() { kelcpu::KelCpuFinalise(); }
   };
-  ReloadAfter reload_;  // destroyed last, after the real processors are back
+  FinaliseAfter finalise_;  // destroyed last, after the processors have left
   Ref<TSimulatedCpus> cpus_;
   platform::ScopedService<platform::ICpuHost> slot_;
+};
+
+// This machine's processors, for the tests that check them on purpose: the library loads on them
+// on the way in and lets go of them on the way out.
+class ThisMachinesProcessors {
+ public:
+  ThisMachinesProcessors() { kelcpu::KelCpuReload(); }
+
+ private:
+  struct FinaliseAfter {
+    ~FinaliseAfter() { kelcpu::KelCpuFinalise(); }
+  };
+  FinaliseAfter finalise_;  // destroyed last, after the processors have left
+  platform::UseRealBackend<platform::ICpuHost> real_;
 };
 
 // Four characters from a register, in memory order.

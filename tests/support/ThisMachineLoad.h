@@ -1,9 +1,11 @@
 #pragma once
 // The processor object that this machine's backend serves: one instance per processor and the
-// total, its idle counter in 100-ns units against the collection time.
+// total, its idle counter in 100-ns units against the collection time. It reads this machine on
+// purpose, through the real backends.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "cpuload/ProcessorObjectReader.h"
@@ -14,10 +16,11 @@ namespace zelvo::testing {
 
 inline void ExpectProcessorObjectOfThisMachine(size_t instances) {
   using namespace platform;
+  const UseRealBackend<IPerformanceRegistry, ISystemHost, IClock> thisMachine;
   IPerformanceRegistry& registry = PerformanceRegistry();
-  OsVersionInfo version;
-  ASSERT_TRUE(registry.GetVersionEx(version));
-  EXPECT_EQ(version.PlatformId, kVerPlatformWin32Nt);
+  const std::optional<OsVersion> version = SystemHost().Version();
+  ASSERT_TRUE(version);
+  EXPECT_TRUE(ServesPerformanceData(version->PlatformId)) << version->PlatformId;
 
   std::vector<uint8_t> small(16);
   uint32_t size = static_cast<uint32_t>(small.size());

@@ -10,32 +10,35 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
+#include "platform/CpuHost.h"
 #include "platform/UserHive.h"
+#include "platform/simulated/SimulatedSystemHost.h"
 #include "settings/TempFolder.h"
 #include "support/NonRegularFiles.h"
-#include "sysinfo/FakeSystemHost.h"
 #include "sysinfo/SystemInfoProperties.h"
 
 namespace zelvo::sysinfo {
 namespace {
 
+using platform::OsVersion;
 using platform::ScopedService;
-using testing::TFakeSystemHost;
+using platform::TSimulatedSystemHost;
 
-// A fake host and a user store in an empty temporary folder, for one test.
+// A simulated host and a user store in an empty temporary folder, for one test.
 class SystemInfoFixture : public ::testing::Test {
  protected:
   SystemInfoFixture()
-      : hostRef_(Make<platform::ISystemHost, TFakeSystemHost>()),
-        host_(*static_cast<TFakeSystemHost*>(hostRef_.get())),
+      : hostRef_(Make<platform::ISystemHost, TSimulatedSystemHost>()),
+        host_(*static_cast<TSimulatedSystemHost*>(hostRef_.get())),
         hostScope_(hostRef_),
         hiveScope_(platform::MakeFolderUserHive(folder_.Path())) {}
 
   testing::TempFolder folder_;
   Ref<platform::ISystemHost> hostRef_;
-  TFakeSystemHost& host_;
+  TSimulatedSystemHost& host_;
   ScopedService<platform::ISystemHost> hostScope_;
   ScopedService<platform::IUserHive> hiveScope_;
 };
@@ -61,8 +64,8 @@ TEST(GetArchitecture, NamesArchitectureAndIntelProcessorType) {
       {65535, 586, "Unknown Processor Architecture", "Unknown"},
   };
   for (const ArchitectureCase& c : cases) {
-    auto host = Make<platform::ISystemHost, TFakeSystemHost>();
-    static_cast<TFakeSystemHost*>(host.get())->processors = {c.code, c.type, 3};
+    auto host = Make<platform::ISystemHost, TSimulatedSystemHost>();
+    static_cast<TSimulatedSystemHost*>(host.get())->processors = {c.code, c.type, 3};
     ArchitectureSnapshot s = TakeArchitectureSnapshot(*host);
     EXPECT_EQ(s.SystemArchitecture, c.architecture) << c.code;
     EXPECT_EQ(s.SystemProcessorType, c.processorType) << c.code << "/" << c.type;
@@ -102,22 +105,23 @@ TEST_F(SystemInfoFixture, MemoryIsWholeKilobytesSaturatingAtTheSignedMaximum) {
 }
 
 struct VersionCase {
-  platform::OsVersion version;
+  std::optional<OsVersion> version;
   std::string major, minor, build, platform;
 };
 
 TEST_F(SystemInfoFixture, VersionTextsAreFixedAtConstruction) {
   const VersionCase cases[] = {
-      {{4, 10, 67766446, 1}, "4", "10", "67766446", "Windows 95"},
-      {{5, 1, 2600, 2}, "5", "1", "2600", "Windows NT"},
-      {{3, 10, 0, 0}, "3", "10", "0", "Win 32s under Windows 3.1"},
-      {{6, 8, 12, platform::kPlatformLinux}, "6", "8", "12", "Linux"},
-      {{1, 2, 4294967295u, 7}, "1", "2", "4294967295", ""},
+      {OsVersion{4, 10, 67766446, 1}, "4", "10", "67766446", "Windows 95"},
+      {OsVersion{5, 1, 2600, 2}, "5", "1", "2600", "Windows NT"},
+      {OsVersion{3, 10, 0, 0}, "3", "10", "0", "Win 32s under Windows 3.1"},
+      {OsVersion{6, 8, 12, platform::kPlatformLinux}, "6", "8", "12", "Linux"},
+      {OsVersion{1, 2, 4294967295u, 7}, "1", "2", "4294967295", ""},
+      {std::nullopt, "0", "0", "0", "Win 32s under Windows 3.1"},  // a system that cannot tell
   };
   for (const VersionCase& c : cases) {
     host_.version = c.version;
     TSystemInfo info(ArchitectureSnapshot{});
-    host_.version = {};
+    host_.version = OsVersion{9, 9, 9, platform::kPlatformLinux};
     EXPECT_EQ(info.MajorVersion(), c.major);
     EXPECT_EQ(info.MinorVersion(), c.minor);
     EXPECT_EQ(info.BuildNumber(), c.build);
@@ -254,6 +258,7 @@ int64_t MemTotalKilobytes() {
 }
 
 TEST(SystemInfoOnThisMachine, AgreesWithTheKernel) {
+  const platform::UseRealBackend<platform::ISystemHost, platform::ICpuHost> thisMachine;
   testing::TempFolder store;
   ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
   TSystemInfo info;
@@ -274,10 +279,9 @@ TEST(SystemInfoOnThisMachine, AgreesWithTheKernel) {
 }
 #endif
 
-TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
-  testing::TempFolder store;
-  ScopedService<platform::IUserHive> hive(platform::MakeFolderUserHive(store.Path()));
-  TSystemInfo info;
+TEST_F(SystemInfoFixture, PropertiesAreListedInPublishedOrder) {
+  host_.version = TSimulatedSystemHost::kWindowsXp;
+  TSystemInfo info(ArchitectureSnapshot{});
   std::vector<std::string> names;
   for (const auto& [name, value] : SystemInfoProperties(info)) names.emplace_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"NumberOfProcessors", "Architecture", "ProcessorType", "TotalPhysMemory",
@@ -285,11 +289,7 @@ TEST(SystemInfoProperties, ListsEveryPropertyInPublishedOrder) {
                                              "RegCompanyName", "ComputerName", "NetworkUserName", "SystemDirectory",
                                              "WindowsDirectory", "TempDirectory", "MajorVersion", "MinorVersion",
                                              "BuildNumber", "Platform"}));
-#if defined(_WIN32)
   EXPECT_EQ(SystemInfoProperties(info)[17].second, "Windows NT");
-#else
-  EXPECT_EQ(SystemInfoProperties(info)[17].second, "Linux");
-#endif
 }
 
 }  // namespace

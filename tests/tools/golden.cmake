@@ -1,4 +1,5 @@
-# One reference dump's JSON report must equal its golden file; on a difference, show it line by line.
+# One reference dump's JSON report must equal its golden file; on a difference, show the lines
+# that differ (the report puts one value a line, so each names its field).
 foreach(f DUMP GOLDEN)
   if(NOT EXISTS ${${f}})
     message(FATAL_ERROR "missing test data: ${${f}}")
@@ -14,12 +15,8 @@ file(READ ${GOLDEN} expected)
 if(actual STREQUAL expected)
   return()
 endif()
-# The report is one line: break it after each comma so that the diff points at the field.
 get_filename_component(name ${GOLDEN} NAME_WE)
 file(MAKE_DIRECTORY ${WORK})
-string(REPLACE ", " ",\n" e "${expected}")
-string(REPLACE ", " ",\n" a "${actual}")
-file(WRITE ${WORK}/${name}.expected "${e}")
-file(WRITE ${WORK}/${name}.actual "${a}")
-execute_process(COMMAND diff -u ${WORK}/${name}.expected ${WORK}/${name}.actual OUTPUT_VARIABLE diff)
+file(WRITE ${WORK}/${name}.actual "${actual}")
+execute_process(COMMAND diff -u ${GOLDEN} ${WORK}/${name}.actual OUTPUT_VARIABLE diff)
 message(FATAL_ERROR "${DUMP}: the report differs from ${GOLDEN} (scripts/update-goldens writes it again):\n${diff}")

@@ -19,8 +19,9 @@ endfunction()
 
 # This machine.
 run(0 --json --no-speed --no-load)
-expect_match("${out}" "^\\{\"processorCount\": \\{\"available\": [1-9]" "this machine")
-expect_match("${out}" "\"cpuid\": \\{\"standard\": \\{\"available\": true" "this machine")
+# The JSON report puts one member a line; [ \n]* stands for the line breaks and the indent.
+expect_match("${out}" "^\\{[ \n]*\"processorCount\": \\{[ \n]*\"available\": [1-9]" "this machine")
+expect_match("${out}" "\"cpuid\": \\{[ \n]*\"standard\": \\{[ \n]*\"available\": true" "this machine")
 
 # Every reference dump names a vendor for every processor.
 foreach(name ${REFERENCE_DUMPS})
@@ -32,7 +33,7 @@ foreach(name ${REFERENCE_DUMPS})
   expect_match("${out}" "Vendor: +[A-Za-z]" "${dump}")
   expect_match("${out}" "Name: +[A-Za-z]" "${dump}")
   run(0 --dump ${dump} --json --no-speed --no-load)
-  expect_match("${out}" "\"vendor\": \\{\"index\": [1-9]" "${dump}")
+  expect_match("${out}" "\"vendor\": \\{[ \n]*\"index\": [1-9]" "${dump}")
 endforeach()
 
 # Bad options and files.
@@ -57,24 +58,35 @@ if(NOT code EQUAL 1 OR NOT err MATCHES "cannot write the report to the standard 
   message(FATAL_ERROR "a full standard output: exit ${code}, expected 1 and a message\n${err}")
 endif()
 
+# Some virtual machines move their processors between the host's between two runs, and CPUID
+# then gives other APIC ids: two live reports are compared up to three times, and a real
+# difference stays in all three.
 # A saved dump replays to the same report.
-run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
-run(0 --json --no-speed --no-load)
-set(live "${out}")
-run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-load)
-if(NOT live STREQUAL out)
-  message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
-endif()
+foreach(try 1 2 3)
+  run(0 --save ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
+  run(0 --json --no-speed --no-load)
+  set(live "${out}")
+  run(0 --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt --json --no-speed --no-load)
+  if(live STREQUAL out)
+    break()
+  elseif(try EQUAL 3)
+    message(FATAL_ERROR "saved dump replays differently:\n${live}\n${out}")
+  endif()
+endforeach()
 
 # The report decoded from one capture of this machine equals the one that asks the processors
 # at every query, as text and as JSON.
 foreach(format "" --json)
-  run(0 ${format} --no-speed --no-load)
-  set(captured "${out}")
-  run(0 --direct ${format} --no-speed --no-load)
-  if(NOT captured STREQUAL out)
-    message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
-  endif()
+  foreach(try 1 2 3)
+    run(0 ${format} --no-speed --no-load)
+    set(captured "${out}")
+    run(0 --direct ${format} --no-speed --no-load)
+    if(captured STREQUAL out)
+      break()
+    elseif(try EQUAL 3)
+      message(FATAL_ERROR "the captured and the direct report ${format} differ:\n${captured}\n${out}")
+    endif()
+  endforeach()
 endforeach()
 run(2 --direct --dump ${CMAKE_CURRENT_BINARY_DIR}/saved-dump.txt)
 expect_match("${err}" "--direct reads this machine's processors" "direct with a dump")
@@ -107,12 +119,12 @@ expect_in_dump(amd-k5-pr100.txt "Name: +AMD K5  \\(from the model tables\\)")
 
 # The load: one whole percentage per processor, total last.
 run(0 --json --no-speed)
-expect_match("${out}" "\"load\": \\[-?[0-9]+(, -?[0-9]+)*\\]}" "load")
+expect_match("${out}" "\"load\": \\[[ \n]*-?[0-9]+(,[ \n]*-?[0-9]+)*[ \n]*\\][ \n]*}" "load")
 
 # A replayed Athlon XP at a simulated 1800 MHz is rated; serial numbers show where the processor has one.
 run(0 --dump ${DUMPS}/amd-athlon-xp-2200+.txt --clock 1800)
 # The measurement truncates, and a busy machine can delay the second reading a little.
 expect_match("${out}" "Speed: +1.8 Ghz \\(measured 1(79[0-9]|800) MHz\\), rated 2200\\+" "rating")
 run(0 --dump ${DUMPS}/intel-pentium-iii-katmai-dual.txt --json --no-speed)
-expect_match("${out}" "\"serial\": \\{\"available\": true, \"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
+expect_match("${out}" "\"serial\": \\{[ \n]*\"available\": true,[ \n]*\"text\": \"0000-0000-0000-6778-4CEC-C782\"" "serial")
 run(2 --clock 0 --dump x)

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "QtTestApp.h"
-#include "app/widgets/ColorValue.h"
-#include "app/widgets/WidgetColors.h"
+#include "app/qt/widgets/ColorValue.h"
+#include "app/qt/widgets/WidgetColors.h"
 
 namespace zelvo {
 namespace {

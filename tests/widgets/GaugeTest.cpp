@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "QtTestApp.h"
-#include "app/widgets/Gauge.h"
+#include "app/qt/widgets/Gauge.h"
 
 namespace zelvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 
 #include "QtTestApp.h"
-#include "app/widgets/SpinEdit.h"
+#include "app/qt/widgets/SpinEdit.h"
 
 namespace zelvo {
 namespace {
@@ -41,12 +41,14 @@ TEST(SpinEdit, ClampsWhenLosingTheFocus) {
   const struct {
     const char* typed;
     const char* after;
-  } cases[] = {{"50", "100"}, {"12000", "9999"}, {"777", "777"}, {"x", "100"}, {"", "100"}};
+    int value;
+  } cases[] = {{"50", "100", 100}, {"12000", "9999", 9999}, {"777", "777", 777}, {"x", "100", 100}, {"", "100", 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     TSpinEdit s;
     s.SetText(QString::fromLatin1(c.typed));
     EXPECT_EQ(s.Text(), QString::fromLatin1(c.typed));  // typing alone does not clamp
+    EXPECT_EQ(s.Value(), c.value);                      // but the value reads clamped at once
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&s, &out);
     EXPECT_EQ(s.Text(), QString::fromLatin1(c.after));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "QtTestApp.h"
-#include "app/widgets/StaticText.h"
-#include "app/widgets/Timer.h"
+#include "app/qt/widgets/StaticText.h"
+#include "app/qt/widgets/Timer.h"
 
 namespace zelvo {
 namespace {

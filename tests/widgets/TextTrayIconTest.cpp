@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "QtTestApp.h"
-#include "app/widgets/Fonts.h"
-#include "app/widgets/TaskbarButton.h"
-#include "app/widgets/TextTrayIcon.h"
+#include "app/qt/widgets/Fonts.h"
+#include "app/qt/widgets/TaskbarButton.h"
+#include "app/qt/widgets/TextTrayIcon.h"
 
 namespace zelvo {
 namespace {

@@ -38,11 +38,15 @@ Json& Json::Push(Json value) {
 
 std::string Json::Dump() const {
   std::string out;
-  DumpTo(out);
+  DumpTo(out, 0);
   return out;
 }
 
-void Json::DumpTo(std::string& out) const {
+void Json::DumpTo(std::string& out, int depth) const {
+  const auto newLine = [&out](int level) {
+    out += '\n';
+    out.append(static_cast<size_t>(level) * 2, ' ');
+  };
   if (std::holds_alternative<std::nullptr_t>(v_)) {
     out += "null";
   } else if (auto* b = std::get_if<bool>(&v_)) {
@@ -54,18 +58,22 @@ void Json::DumpTo(std::string& out) const {
   } else if (auto* o = std::get_if<Object>(&v_)) {
     out += '{';
     for (size_t i = 0; i < o->size(); ++i) {
-      if (i) out += ", ";
+      if (i) out += ',';
+      newLine(depth + 1);
       Quote(out, (*o)[i].first);
       out += ": ";
-      (*o)[i].second.DumpTo(out);
+      (*o)[i].second.DumpTo(out, depth + 1);
     }
+    if (!o->empty()) newLine(depth);
     out += '}';
   } else if (auto* a = std::get_if<Array>(&v_)) {
     out += '[';
     for (size_t i = 0; i < a->size(); ++i) {
-      if (i) out += ", ";
-      (*a)[i].DumpTo(out);
+      if (i) out += ',';
+      newLine(depth + 1);
+      (*a)[i].DumpTo(out, depth + 1);
     }
+    if (!a->empty()) newLine(depth);
     out += ']';
   }
 }

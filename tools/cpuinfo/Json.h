@@ -39,11 +39,13 @@ class Json {
   // Appends to an array and returns the element.
   Json& Push(Json value);
 
-  // Compact output; every byte outside printable ASCII is written as \u00XX.
+  // One member or element a line, indented two spaces a level, so that a diff of two reports
+  // names the field that changed; an empty object or array stays on its line. Every byte outside
+  // printable ASCII is written as \u00XX.
   std::string Dump() const;
 
  private:
-  void DumpTo(std::string& out) const;
+  void DumpTo(std::string& out, int depth) const;
   std::variant<std::nullptr_t, bool, int64_t, std::string, Object, Array> v_;
 };
 

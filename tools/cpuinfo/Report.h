@@ -13,7 +13,7 @@ struct ReportOptions {
   bool replay = false;  // a dump stands in for this machine's processors
 };
 
-// The whole report, text or one line of JSON, ending in a newline. A section that fails is
+// The whole report, text or indented JSON, ending in a newline. A section that fails is
 // reported in its place (its error as text, or {"error": "..."}), the others all the same, and
 // `sectionFailed` is then set.
 std::string MakeReport(const ReportOptions& options, bool* sectionFailed = nullptr);

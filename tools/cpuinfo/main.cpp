@@ -125,7 +125,13 @@ int main(int argc, char** argv) {
     // that capture as it decodes a dump; --direct leaves every query to the processors.
     std::vector<zelvo::platform::CpuidTable> tables;
     if (args.dump) {
-      tables = zelvo::platform::ReadCpuidDump(*args.dump);
+      zelvo::platform::CpuidDumpContents dump = zelvo::platform::ReadCpuidDumpContents(*args.dump);
+      // A published report carries more than CPUID lines: say how much of it was passed over.
+      if (dump.SkippedLines)
+        Complain(*args.dump + ": skipped " + std::to_string(dump.SkippedLines) +
+                 " lines that are no CPUID lines or headers, the first at line " +
+                 std::to_string(dump.FirstSkippedLine));
+      tables = std::move(dump.Processors);
     } else if (args.save || !args.direct) {
       tables = zelvo::platform::CaptureCpuidTables(zelvo::platform::CpuHost());
       // More processors than one capture can pin: the report asks them directly.

@@ -9,6 +9,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RegularFile.h"
+#include "platform/Service.h"
 #include "platform/UserHive.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/Win32.h"
@@ -115,6 +116,7 @@ TEST(WindowsFileSystem, StartFolderOfAnyNameComesAsUtf8) {
 }
 
 TEST(WindowsUserHive, KeysAndTextValuesOfAnyNameComeAsUtf8) {
+  const UseRealBackend<IUserHive> thisMachine;
   const std::string path = "Software\\Zelvo tests\\" + std::to_string(::GetCurrentProcessId()) + "\\Zo\xC3\xAB";
   Ref<IHiveKey> key = UserHive().CreateKey(path);
   ASSERT_TRUE(key);

@@ -59,8 +59,10 @@ class TWin32TopLevel : public Interface {
  protected:
   TWin32TopLevel() = default;
 
-  // Creates the window with a client area of `client`, centred on the primary screen.
-  void Create(const wchar_t* className, const std::string& caption, DWORD style, DWORD exStyle, TSize client) {
+  // Creates the window with a client area of `client`, centred on the primary screen; an owned
+  // window stays above its owner and goes with it.
+  void Create(const wchar_t* className, const std::string& caption, DWORD style, DWORD exStyle, TSize client,
+              HWND owner = nullptr) {
     RegisterClassOnce(className, &TWin32TopLevel::Proc);
     RECT r{0, 0, client.Width, client.Height};
     ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
@@ -68,7 +70,7 @@ class TWin32TopLevel : public Interface {
     const int height = r.bottom - r.top;
     const int x = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    window_.reset(::CreateWindowExW(exStyle, className, Wide(caption).c_str(), style, x, y, width, height, nullptr,
+    window_.reset(::CreateWindowExW(exStyle, className, Wide(caption).c_str(), style, x, y, width, height, owner,
                                     nullptr, Instance(), this));
     SetColor(clBtnFace);
   }

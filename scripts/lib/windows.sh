@@ -232,8 +232,16 @@ windows_stage() {
     check_resources "$exe" "$version" x86_64-w64-mingw32-objdump
   done
   wine_environment "$win64/wine-prefix"
-  # The Win32 parts' tests make windows, which Wine draws on an X display.
-  xvfb-run -a ctest --test-dir "$win64" -j2 --output-on-failure
+  # The Win32 parts' tests make windows, which Wine draws on an X display: the virtual desktop,
+  # with the prefix's wineserver started again there (one left from making the prefix has none).
+  (
+    source "$ZELVO_ROOT/tools/virtual-desktop.sh"
+    # Wine's processes go before the display they were drawing on.
+    trap '"$ZELVO_WINESERVER" -k 2>/dev/null; "$ZELVO_WINESERVER" -w 2>/dev/null; stop_virtual_desktop' EXIT
+    VD_PANEL=trayer start_virtual_desktop 1024x768
+    wine_on_display "$WINEPREFIX"
+    ctest --test-dir "$win64" -j2 --output-on-failure
+  )
   check_packages "$win32" "$win64"
   # The Linux report tool and monitor to compare with; a no-op where the Linux suite has just
   # built them.

@@ -251,4 +251,5 @@ windows_stage() {
     "$WINEPREFIX"
   bash "$ZELVO_ROOT/tests/app/windows/frame-drag-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
   bash "$ZELVO_ROOT/tests/app/windows/start-folder-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
+  bash "$ZELVO_ROOT/tests/app/windows/data-folder-check" "$win64/app/win32/zelvo.exe" "$WINEPREFIX"
 }

@@ -75,6 +75,15 @@ class TWin32TopLevel : public Interface {
     SetColor(clBtnFace);
   }
 
+  // The client area made `client` large, the top-left corner kept.
+  void SetClientSize(TSize client) {
+    RECT r{0, 0, client.Width, client.Height};
+    ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   // The window's messages raise its events through these.
   void Activated() const {
     if (activate_) activate_();

@@ -237,7 +237,8 @@ windows_stage() {
   (
     source "$ZELVO_ROOT/tools/virtual-desktop.sh"
     # Wine's processes go before the display they were drawing on.
-    trap '"$ZELVO_WINESERVER" -k 2>/dev/null; "$ZELVO_WINESERVER" -w 2>/dev/null; stop_virtual_desktop' EXIT
+    # Under set -e a failing command in the trap would become the subshell's status: none may fail.
+    trap '"$ZELVO_WINESERVER" -k 2>/dev/null || true; "$ZELVO_WINESERVER" -w 2>/dev/null || true; stop_virtual_desktop' EXIT
     VD_PANEL=trayer start_virtual_desktop 1024x768
     wine_on_display "$WINEPREFIX"
     ctest --test-dir "$win64" -j2 --output-on-failure

@@ -55,6 +55,10 @@ set(KELCPU40_STATIC_LIBRARIES
   zelvo_folder_hive
   zelvo_regular_file
   zelvo_perfdata)
+if(WIN32)
+  # The UTF-16 conversions the Windows backend and the file reader call.
+  list(APPEND KELCPU40_STATIC_LIBRARIES zelvo_wide_text)
+endif()
 
 set(KELCPU40_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/kelcpu40)
 set(KELCPU40_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/KelCpu40)

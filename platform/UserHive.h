@@ -15,7 +15,7 @@ enum class HiveValueType { None, Text, ExpandableText, Binary, Number32, MultiTe
 
 struct HiveValue {
   HiveValueType Type = HiveValueType::None;
-  std::string Data;  // the raw bytes; empty for a value without data
+  std::string Data;  // the stored bytes, text values in UTF-8; empty for a value without data
 };
 
 // An open key; it is closed with its last reference.

@@ -11,6 +11,8 @@ VD_PANEL=${VD_PANEL:-tint2}
 # holding the screen's output. VD_TINT2RC="FILE ...": one tint2 panel each instead of tools/tint2rc.
 VD_MONITORS=${VD_MONITORS:-}
 VD_TINT2RC=${VD_TINT2RC:-}
+# trayer's colour: dark as most taskbars; a light one shows how tray texts read on light themes.
+VD_TRAYER_TINT=${VD_TRAYER_TINT:-0x404040}
 
 VD_PIDS=()
 
@@ -73,7 +75,7 @@ start_virtual_desktop() {
     # width: Wine takes a docked icon's place on the screen when it docks, so a panel that then
     # grew to the left would leave Wine sending the icon's clicks to where it no longer is.
     trayer --edge bottom --align right --widthtype pixel --width 64 --height 30 --SetDockType true --SetPartialStrut true \
-      --transparent true --alpha 0 --tint 0x404040 >/dev/null 2>&1 &
+      --transparent true --alpha 0 --tint "$VD_TRAYER_TINT" >/dev/null 2>&1 &
     VD_PIDS+=($!)
     poll 30 xwininfo -name panel >/dev/null 2>&1 || { echo "trayer did not start on $DISPLAY" >&2; return 1; }
     sleep 0.5

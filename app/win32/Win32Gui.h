@@ -9,6 +9,7 @@
 
 #include "app/design/PartDesign.h"
 #include "app/settings/Color.h"
+#include "platform/windows/WideText.h"
 #include "platform/windows/Win32.h"
 
 #include <commctrl.h>
@@ -16,8 +17,8 @@
 namespace zelvo::win32 {
 
 // Text for the wide entries; the program's texts are UTF-8.
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+using platform::Utf8;
+using platform::Wide;
 // The program breaks lines with a carriage return alone; boxes and balloons want CR LF.
 std::wstring WideLines(std::string_view utf8);
 

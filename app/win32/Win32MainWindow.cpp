@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/design/MainWindowDesign.h"
+#include "app/win32/Win32Dpi.h"
 #include "app/win32/Win32Gauge.h"
 #include "app/win32/Win32MessageBoxes.h"
 #include "app/win32/Win32Panel.h"
@@ -34,6 +35,11 @@ TWin32MainFrame::TWin32MainFrame() {
          design::kClientSize);
 }
 
+void TWin32MainFrame::ScaleTo(unsigned dpi) {
+  dpi_ = dpi;
+  SetClientSize(Scaled(design::kClientSize, dpi));
+}
+
 void TWin32MainFrame::TryClose() {
   if (!MayClose()) return;
   Hide();
@@ -47,7 +53,8 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       if (hit != HTCLIENT) return hit;
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ::ScreenToClient(Handle(), &at);
-      return DragsAt({at.x, at.y}) ? HTCAPTION : hit;
+      // The logic knows the frame in design pixels.
+      return DragsAt({Unscaled(at.x, dpi_), Unscaled(at.y, dpi_)}) ? HTCAPTION : hit;
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) Activated();
@@ -70,10 +77,14 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Each part of MainWindowPartList.h, made in the list's order.
-TWin32MainWindow::TWin32MainWindow()
-    : windowFont_(MakeFont(design::kWindowFont)),
-      labelFont_(MakeFont(design::kLabelFont)),
-      textFont_(MakeFont(design::kTextFont)) {
+TWin32MainWindow::TWin32MainWindow() {
+  // Sizes and fonts in the pixels of the monitor the window opens on.
+  const unsigned dpi = WindowDpi(frame_.Handle());
+  frame_.ScaleTo(dpi);
+  windowFont_ = MakeFont(Scaled(design::kWindowFont, dpi));
+  labelFont_ = MakeFont(Scaled(design::kLabelFont, dpi));
+  textFont_ = MakeFont(Scaled(design::kTextFont, dpi));
+  const auto place = [dpi](const TPartDesign& part) { return ToRECT(Scaled(part.Place, dpi)); };
   Window_ = &frame_;
   Timer1_ = &parts_.Make<TWin32Timer>(design::kRefreshInterval);
   auto& tray = parts_.Make<TWin32TrayIcon>(frame_.Handle(), design::kTrayFont);
@@ -87,25 +98,25 @@ TWin32MainWindow::TWin32MainWindow()
   Exit1_ = &AddItem(popupMenu1, design::MenuItem("Exit1"));
   MessageBoxes_ = &parts_.Make<TWin32MessageBoxes>(frame_.Handle());
 
-  auto& panel1 = parts_.Make<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER,
-                                          design::kWindowColor);
+  auto& panel1 =
+      parts_.Make<TWin32Panel>(frame_.Handle(), place(design::Part("Panel1")), BDR_RAISEDOUTER, design::kWindowColor);
   Panel1_ = &panel1;
   std::vector<HWND> hinted{panel1.Handle()};
   const auto gauge = [&](const TPartDesign& part) {
-    auto& g = parts_.Make<TWin32Gauge>(panel1.Handle(), ToRECT(part.Place), windowFont_.get());
+    auto& g = parts_.Make<TWin32Gauge>(panel1.Handle(), place(part), windowFont_.get());
     g.SetBackColor(design::kGaugeBackColor);
     g.SetForeColor(design::kGaugeForeColor);
     hinted.push_back(g.Handle());
     return &g;
   };
   const auto label = [&](const TPartDesign& part) {
-    auto& l = parts_.Make<TWin32Text>(panel1, ToRECT(part.Place), labelFont_.get(), part.Caption);
+    auto& l = parts_.Make<TWin32Text>(panel1, place(part), labelFont_.get(), part.Caption);
     l.SetFontColor(design::kTextFontColor);
     hinted.push_back(l.Handle());
     return &l;
   };
   const auto staticText = [&](const TPartDesign& part) {
-    auto& t = parts_.Make<TWin32Text>(panel1.Handle(), ToRECT(part.Place), textFont_.get(), part.Caption);
+    auto& t = parts_.Make<TWin32Text>(panel1.Handle(), place(part), textFont_.get(), part.Caption);
     t.SetBorderStyle(TStaticBorder::Sunken);
     t.SetColor(design::kWindowColor);
     t.SetFontColor(design::kTextFontColor);

@@ -1,5 +1,6 @@
 #pragma once
-// The main window on Win32: a WS_POPUP tool window with a 193 x 89 client area, its panel, gauges,
+// The main window on Win32: a WS_POPUP tool window with a 193 x 89 client area (at 96 dots per
+// inch; scaled to its monitor's density), its panel, gauges,
 // labels and texts, the refresh timer, the tray icon with its menu, and its message boxes, as the
 // parts the window logic drives. The window raises its own events (activation, closing, the
 // border-drag hit test) to the handlers the logic sets.
@@ -16,6 +17,8 @@ class TWin32MainFrame final : public TWin32TopLevel<IWindow> {
  public:
   TWin32MainFrame();
   void SetTray(TWin32TrayIcon* tray) { tray_ = tray; }
+  // The client area in the pixels of a monitor of `dpi` dots per inch.
+  void ScaleTo(unsigned dpi);
 
  protected:
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -25,6 +28,7 @@ class TWin32MainFrame final : public TWin32TopLevel<IWindow> {
   void TryClose();
 
   TWin32TrayIcon* tray_ = nullptr;
+  unsigned dpi_ = 96;
 };
 
 class TWin32MainWindow final : public TMainWindowParts {

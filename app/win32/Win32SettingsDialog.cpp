@@ -30,16 +30,20 @@ UniqueWindow Label(HWND parent, const TPartDesign& part, HFONT font, DWORD style
 }  // namespace
 
 TWin32DialogFrame::TWin32DialogFrame(HWND mainWindow) : mainWindow_(mainWindow) {
-  // A caption with no system menu, so no buttons on it.
-  Create(kClassName, design::kTitle, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-         design::kClientSize);
+  // A caption with no system menu, so no buttons on it. Owned by the main window, so a box shown
+  // over the main window while the dialog is open belongs to the dialog (BoxOwner) and keeps it
+  // modal.
+  Create(kClassName, design::kTitle, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
+         WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, design::kClientSize, mainWindow);
 }
 
 bool TWin32DialogFrame::ShowModal() {
   modal_ = true;
   accepted_ = false;
   ::EnableWindow(mainWindow_, FALSE);
+  focus_ = firstFocus_;
   BringToFront();
+  if (focus_ != nullptr) ::SetFocus(focus_);
   MSG msg;
   while (modal_) {
     const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
@@ -73,8 +77,15 @@ LRESULT TWin32DialogFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) Activated();
-      return TWin32TopLevel::Message(message, wParam, lParam);
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus != nullptr && ::IsChild(Handle(), focus)) focus_ = focus;
+        return 0;
+      }
+      Activated();
+      if (focus_ == nullptr || !::IsWindowVisible(focus_)) return TWin32TopLevel::Message(message, wParam, lParam);
+      ::SetFocus(focus_);
+      return 0;
     case WM_CLOSE:
       if (MayClose()) EndModal(false);
       return 0;
@@ -103,6 +114,7 @@ TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow) : font_(MakeFont(des
   auto& spinEdit1 = Add<TWin32SpinEdit>(panel, ToRECT(design::Part("SpinEdit1").Place), id, font);
   spinEdit1.SetValue(design::kStartInterval);
   SpinEdit1_ = &spinEdit1;
+  frame_.SetFirstFocus(spinEdit1.Handle());
   id += 2;
   const auto button = [&](const TPartDesign& part, HWND parent) {
     return &Add<TWin32Button>(part.Caption, parent, ToRECT(part.Place), id++, font);

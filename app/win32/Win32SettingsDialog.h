@@ -1,7 +1,8 @@
 #pragma once
-// The settings dialog on Win32: a captioned window without system menu, 225 x 469, with the
-// interval field and its up-down buttons, the colour buttons, the check boxes, the radio buttons,
-// Save and Abort, shown modally over the main window.
+// The settings dialog on Win32: a captioned tool window without system menu, 225 x 469, owned by
+// the main window (no taskbar button, not in Alt+Tab), with the interval field and its up-down
+// buttons, the colour buttons, the check boxes, the radio buttons, Save and Abort, shown modally
+// over the main window with the focus on the interval field.
 
 #include <map>
 
@@ -23,6 +24,8 @@ class TWin32DialogFrame final : public TWin32TopLevel<IDialogWindow> {
 
   // The control that a notification with `id` is for.
   void AddControl(TWin32Control& control) { controls_[control.Id()] = &control; }
+  // The control that has the focus each time the dialog opens.
+  void SetFirstFocus(HWND control) { firstFocus_ = control; }
 
  protected:
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -31,6 +34,9 @@ class TWin32DialogFrame final : public TWin32TopLevel<IDialogWindow> {
   HWND mainWindow_;
   bool modal_ = false;
   bool accepted_ = false;
+  HWND firstFocus_ = nullptr;
+  // The control that had the focus when the dialog last lost it (to a box, say), given it back.
+  HWND focus_ = nullptr;
   std::map<int, TWin32Control*> controls_;
 };
 

@@ -59,8 +59,10 @@ class TWin32TopLevel : public Interface {
  protected:
   TWin32TopLevel() = default;
 
-  // Creates the window with a client area of `client`, centred on the primary screen.
-  void Create(const wchar_t* className, const std::string& caption, DWORD style, DWORD exStyle, TSize client) {
+  // Creates the window with a client area of `client`, centred on the primary screen; an owned
+  // window stays above its owner and goes with it.
+  void Create(const wchar_t* className, const std::string& caption, DWORD style, DWORD exStyle, TSize client,
+              HWND owner = nullptr) {
     RegisterClassOnce(className, &TWin32TopLevel::Proc);
     RECT r{0, 0, client.Width, client.Height};
     ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
@@ -68,9 +70,18 @@ class TWin32TopLevel : public Interface {
     const int height = r.bottom - r.top;
     const int x = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    window_.reset(::CreateWindowExW(exStyle, className, Wide(caption).c_str(), style, x, y, width, height, nullptr,
+    window_.reset(::CreateWindowExW(exStyle, className, Wide(caption).c_str(), style, x, y, width, height, owner,
                                     nullptr, Instance(), this));
     SetColor(clBtnFace);
+  }
+
+  // The client area made `client` large, the top-left corner kept.
+  void SetClientSize(TSize client) {
+    RECT r{0, 0, client.Width, client.Height};
+    ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // The window's messages raise its events through these.

@@ -115,39 +115,42 @@ void TWin32TrayIcon::MainWindowMinimized() {
   if (onMinimize_) onMinimize_();
 }
 
-// The text in the font colour on a fully transparent background: the mask is set where no text is.
+// The text in its colour over a one-pixel outline of the contrasting colour, so it reads on light
+// and dark taskbars alike; transparent elsewhere. The mask is set where neither is drawn.
 HICON TWin32TrayIcon::IconFor(const std::string& text) {
   if (auto found = icons_.find(text); found != icons_.end()) return found->second.get();
   if (icons_.size() >= kMaxCachedIcons) icons_.clear();
   const std::wstring wide = Wide(text);
-  RECT box{0, 0, IconSize, IconSize};
+  const COLORREF color = ColorRef(fontColor_);
   MemoryDc dc;
+  // The outline: the text drawn at the eight places one pixel around it, then the text itself.
+  const auto draw = [&](HBITMAP bitmap, HBRUSH background, COLORREF outline, COLORREF ink) {
+    Selected selected(dc.get(), bitmap);
+    Selected font(dc.get(), font_.get());
+    RECT box{0, 0, IconSize, IconSize};
+    ::FillRect(dc.get(), &box, background);
+    ::SetBkMode(dc.get(), TRANSPARENT);
+    for (int pass = 0; pass < 2; ++pass) {
+      ::SetTextColor(dc.get(), pass == 0 ? outline : ink);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((dx == 0 && dy == 0) != (pass == 1)) continue;
+          RECT at{dx, dy, IconSize + dx, IconSize + dy};
+          ::DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &at,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        }
+    }
+  };
   UniqueBitmap mask(::CreateBitmap(IconSize, IconSize, 1, 1, nullptr));
-  {
-    Selected bitmap(dc.get(), mask.get());
-    Selected font(dc.get(), font_.get());
-    ::FillRect(dc.get(), &box, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ::SetBkMode(dc.get(), TRANSPARENT);
-    ::SetTextColor(dc.get(), RGB(0, 0, 0));
-    ::DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &box,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  }
+  draw(mask.get(), static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)), RGB(0, 0, 0), RGB(0, 0, 0));
   HDC screen = ::GetDC(nullptr);
-  UniqueBitmap color(::CreateCompatibleBitmap(screen, IconSize, IconSize));
+  UniqueBitmap picture(::CreateCompatibleBitmap(screen, IconSize, IconSize));
   ::ReleaseDC(nullptr, screen);
-  {
-    Selected bitmap(dc.get(), color.get());
-    Selected font(dc.get(), font_.get());
-    ::FillRect(dc.get(), &box, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::SetBkMode(dc.get(), TRANSPARENT);
-    ::SetTextColor(dc.get(), ColorRef(fontColor_));
-    ::DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &box,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  }
+  draw(picture.get(), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)), TrayOutlineColor(color), color);
   ICONINFO info{};
   info.fIcon = TRUE;
   info.hbmMask = mask.get();
-  info.hbmColor = color.get();
+  info.hbmColor = picture.get();
   UniqueIcon icon(::CreateIconIndirect(&info));
   HICON handle = icon.get();
   icons_.emplace(text, std::move(icon));

@@ -1,5 +1,5 @@
 #pragma once
-// The tray icon: a short text drawn on a transparent 16 x 16 icon through Shell_NotifyIcon, with
+// The tray icon: a short outlined text drawn on a transparent 16 x 16 icon through Shell_NotifyIcon, with
 // its hint, balloons, click and menu, and the main window's hiding to the tray and coming back.
 
 #include <functional>
@@ -10,6 +10,12 @@
 #include "app/win32/Win32Gui.h"
 
 namespace zelvo::win32 {
+
+// Black around a light text, white around a dark one, by the grey value the Linux build uses.
+constexpr COLORREF TrayOutlineColor(COLORREF text) {
+  const int grey = (GetRValue(text) * 11 + GetGValue(text) * 16 + GetBValue(text) * 5) / 32;
+  return grey >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
 
 class TWin32TrayIcon final : public ITextTrayIcon {
  public:
@@ -44,11 +50,13 @@ class TWin32TrayIcon final : public ITextTrayIcon {
   // The main window was minimised: hidden to the tray while minimise-to-tray is on.
   void MainWindowMinimized();
 
+  // The picture for `text` in the font colour, drawn once and kept while the colour stays.
+  HICON IconFor(const std::string& text);
+
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Adds or updates the icon, picture and hint, while it is visible.
   void Update();
-  HICON IconFor(const std::string& text);
 
   HWND mainWindow_;
   UniqueWindow window_;

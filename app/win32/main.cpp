@@ -11,9 +11,35 @@
 #include "app/win32/Win32WorkArea.h"
 #include "cpu/KelCpuLibrary.h"
 #include "cpuload/LoadSampler.h"
+#include "platform/windows/WindowsDataFolder.h"
+#include "platform/windows/WindowsSingleInstance.h"
 #include "sysinfo/GetArchitecture.h"
 
+namespace {
+
+// A later start for the same data folder: the first monitor's window, or its settings dialog
+// while that is open, comes to the front; a window hidden in the tray shows again. The first one
+// may still be starting, so its window is waited for a little.
+void BringFirstForward(const zelvo::platform::TSingleInstance& instance) {
+  HWND window = nullptr;
+  for (int i = 0; i < 50 && (window = instance.FirstWindow()) == nullptr; ++i) ::Sleep(100);
+  if (window == nullptr || !::IsWindow(window)) return;
+  if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
+  if (!::IsWindowVisible(window)) ::ShowWindow(window, SW_SHOW);
+  ::SetForegroundWindow(::GetLastActivePopup(window));
+}
+
+}  // namespace
+
 int main() {
+  // Before anything reads the start folder: a start where the files could not stay (the system
+  // folder, Program Files) keeps them in %APPDATA%\Zelvo.
+  zelvo::platform::TSingleInstance instance(zelvo::platform::SettleDataFolder());
+  if (!instance.First()) {
+    BringFirstForward(instance);
+    return 0;
+  }
+
   // The modules start in this order and end in the reverse one.
   kelcpu::TLoadSamplerModule sampler;
   kelcpu::TKelCpuLibrary library;
@@ -36,6 +62,7 @@ int main() {
     return 1;
   }
   mainWindow.Window().Show();
+  instance.Publish(mainWindow.Handle());
 
   MSG msg;
   while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {

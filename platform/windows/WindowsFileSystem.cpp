@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/windows/WideText.h"
 #include "platform/windows/Win32.h"
 
 namespace zelvo::platform {
@@ -56,20 +57,20 @@ class TWindowsInputFile final : public TInterfacedObject<IInputFile> {
 // The new file beside the old one: closed, and removed unless it was moved into place.
 class TemporaryFile {
  public:
-  TemporaryFile(HANDLE file, std::string path) : file(file), path_(std::move(path)) {}
+  TemporaryFile(HANDLE file, std::wstring path) : file(file), path_(std::move(path)) {}
   ~TemporaryFile() {
     file.reset();
-    if (!path_.empty()) ::DeleteFileA(path_.c_str());
+    if (!path_.empty()) ::DeleteFileW(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::string& Path() const { return path_; }
+  const std::wstring& Path() const { return path_; }
   void Keep() { path_.clear(); }
 
   UniqueHandle file;
 
  private:
-  std::string path_;
+  std::wstring path_;
 };
 
 void WriteAll(HANDLE file, std::string_view data, const std::string& path) {
@@ -84,8 +85,8 @@ void WriteAll(HANDLE file, std::string_view data, const std::string& path) {
 class TWindowsFileSystem final : public TInterfacedObject<IFileSystem> {
  public:
   Ref<IInputFile> OpenForReading(const std::string& path) override {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const DWORD error = ::GetLastError();
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
@@ -99,28 +100,29 @@ class TWindowsFileSystem final : public TInterfacedObject<IFileSystem> {
   }
 
   void ReplaceFile(const std::string& path, std::string_view contents) override {
+    const std::wstring target = Wide(path);
     // A read-only file stays refused, as it would be when written in place.
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
       ThrowError("Cannot write", path, ERROR_ACCESS_DENIED);
 
-    TemporaryFile temporary = CreateTemporary(path);
+    TemporaryFile temporary = CreateTemporary(path, target);
     WriteAll(temporary.file.get(), contents, path);
     if (!::FlushFileBuffers(temporary.file.get())) ThrowError("Cannot write", path, ::GetLastError());
     temporary.file.reset();
-    if (!::MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       ThrowError("Cannot replace", path, ::GetLastError());
     temporary.Keep();
   }
 
  private:
-  // Creates "<path>.<pid>.<n>.tmp" beside the target.
-  TemporaryFile CreateTemporary(const std::string& path) {
+  // Creates "<path>.<pid>.<n>.tmp" beside the target; `path` names it in the errors.
+  TemporaryFile CreateTemporary(const std::string& path, const std::wstring& target) {
     for (int attempt = 0;; ++attempt) {
-      std::string candidate =
-          path + "." + std::to_string(::GetCurrentProcessId()) + "." + std::to_string(counter_.fetch_add(1)) + ".tmp";
+      std::wstring candidate = target + L"." + std::to_wstring(::GetCurrentProcessId()) + L"." +
+                               std::to_wstring(counter_.fetch_add(1)) + L".tmp";
       HANDLE file =
-          ::CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+          ::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (file != INVALID_HANDLE_VALUE) return TemporaryFile(file, std::move(candidate));
       const DWORD error = ::GetLastError();
       if (error != ERROR_FILE_EXISTS || attempt == 100) ThrowError("Cannot create a file beside", path, error);

@@ -1,6 +1,7 @@
 // The user's decimal and thousands separators from the regional settings, read once.
 
 #include "platform/NumberFormat.h"
+#include "platform/windows/WideText.h"
 #include "platform/windows/Win32.h"
 
 namespace zelvo::platform {
@@ -8,9 +9,9 @@ namespace {
 
 // A separator of the user's locale; empty when the system cannot say.
 std::string LocaleText(LCTYPE item) {
-  char text[8];  // the system allows separators of up to 3 characters and the terminator
-  const int n = ::GetLocaleInfoA(LOCALE_USER_DEFAULT, item, text, sizeof text);
-  return n > 1 ? std::string(text, static_cast<size_t>(n - 1)) : std::string();
+  wchar_t text[8];  // the system allows separators of up to 3 characters and the terminator
+  const int n = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, text, static_cast<int>(std::size(text)));
+  return n > 1 ? Utf8(std::wstring_view(text, static_cast<size_t>(n - 1))) : std::string();
 }
 
 NumberSeparators UserSeparators() {

@@ -1,0 +1,221 @@
+// The settings dialog on Win32 with the window logic behind it, opened by the "Settings" command:
+// a tool window owned by the main window, the focus on the interval field, the field in its place
+// refusing a letter, and a failed Save whose error box belongs to the dialog, so the main window
+// stays disabled until the dialog closes.
+
+#include "app/win32/Win32SettingsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/win32/Win32MainWindow.h"
+#include "logic/FakeDesktop.h"
+#include "logic/FixedWorkArea.h"
+#include "logic/ScriptedReadings.h"
+#include "settings/TempFolder.h"
+
+namespace zelvo::win32 {
+namespace {
+
+// What a user does, one step at a time, from whichever message loop runs: the dialog's, or that of
+// a box over it. A step that finds nothing to act on yet is tried again at the next tick.
+class UserSteps {
+ public:
+  using Step = std::function<bool()>;
+  explicit UserSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
+    current_ = this;
+    timer_ = ::SetTimer(nullptr, 0, 100, &UserSteps::Tick);
+  }
+  ~UserSteps() {
+    ::KillTimer(nullptr, timer_);
+    current_ = nullptr;
+  }
+  UserSteps(const UserSteps&) = delete;
+  UserSteps& operator=(const UserSteps&) = delete;
+
+  std::size_t Done() const { return next_; }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    UserSteps* self = current_;
+    if (self == nullptr || self->running_ || self->next_ == self->steps_.size()) return;
+    self->running_ = true;
+    const bool done = self->steps_[self->next_]();
+    self->running_ = false;
+    // About ten seconds for a window to come.
+    if (done || ++self->tries_ == 100) {
+      if (!done) ADD_FAILURE() << "step " << self->next_ + 1 << " found nothing to act on";
+      ++self->next_;
+      self->tries_ = 0;
+    }
+  }
+
+  static inline UserSteps* current_ = nullptr;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  int tries_ = 0;
+  bool running_ = false;
+  UINT_PTR timer_ = 0;
+};
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[256] = {};
+  ::GetWindowTextW(window, text, 256);
+  return text;
+}
+
+// The visible windows of this thread of the class `className`, children too when `parent` is given.
+std::vector<HWND> Windows(const wchar_t* className, HWND parent = nullptr) {
+  struct Search {
+    const wchar_t* className;
+    std::vector<HWND> found;
+  } search{className, {}};
+  struct Collect {
+    static BOOL CALLBACK Window(HWND window, LPARAM context) {
+      auto* s = reinterpret_cast<Search*>(context);
+      if (::IsWindowVisible(window) && ClassOf(window) == s->className) s->found.push_back(window);
+      return TRUE;
+    }
+  };
+  const WNDENUMPROC collect = &Collect::Window;
+  if (parent != nullptr)
+    ::EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&search));
+  else
+    ::EnumThreadWindows(::GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The text of a box's static texts (its message).
+std::wstring BoxMessage(HWND box) {
+  std::wstring text;
+  for (HWND label : Windows(L"Static", box)) text += TextOf(label);
+  return text;
+}
+
+// A click on a button of the dialog, as the button reports it to the dialog.
+void Click(HWND dialog, const wchar_t* caption) {
+  HWND button = nullptr;
+  for (HWND b : Windows(L"Button", dialog))
+    if (TextOf(b) == caption) button = b;
+  ASSERT_NE(button, nullptr) << "no button " << ::testing::PrintToString(std::wstring(caption));
+  ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+class SettingsDialogFixture : public ::testing::Test {
+ protected:
+  SettingsDialogFixture() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    main_ = std::make_unique<TWin32MainWindow>();
+    dialog_ = std::make_unique<TWin32SettingsDialog>(main_->Handle());
+    form1_ = std::make_unique<TForm1>(*main_, *dialog_, readings_,
+                                      Make<IWorkArea, test::TFixedWorkArea>(TRect{0, 0, 1024, 738}));
+    form1_->DataDirectory = data_.Path();
+  }
+  ~SettingsDialogFixture() override {
+    form1_.reset();
+    dialog_.reset();
+    main_.reset();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(main_->Handle() && dialog_->Handle()) << "no window could be made (under Wine: is there an X display?)";
+  }
+
+  HWND Main() const { return main_->Handle(); }
+  HWND Dialog() const { return dialog_->Handle(); }
+
+  // A place in the dialog's client area.
+  RECT PlaceInDialog(HWND window) const {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    ::MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+
+  test::FakeDesktop desktop_;
+  zelvo::testing::TempFolder data_;
+  Ref<test::TScriptedReadings> readings_{new test::TScriptedReadings};
+  std::unique_ptr<TWin32MainWindow> main_;
+  std::unique_ptr<TWin32SettingsDialog> dialog_;
+  std::unique_ptr<TForm1> form1_;
+};
+
+TEST_F(SettingsDialogFixture, IsAToolWindowOfTheMainWindowWithNoSystemMenu) {
+  EXPECT_EQ(::GetWindow(Dialog(), GW_OWNER), Main());
+  EXPECT_NE(::GetWindowLongW(Dialog(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0) << "a taskbar button and an Alt+Tab entry";
+  const LONG style = ::GetWindowLongW(Dialog(), GWL_STYLE);
+  EXPECT_NE(style & WS_CAPTION, 0);
+  EXPECT_EQ(style & WS_SYSMENU, 0);
+  RECT client;
+  ::GetClientRect(Dialog(), &client);
+  EXPECT_EQ(client.right, 225);
+  EXPECT_EQ(client.bottom, 469);
+}
+
+TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox) {
+  // Save fails: "settings.ini" is there, read-only.
+  const std::string settings = data_.File("settings.ini");
+  zelvo::testing::WriteWholeFile(settings, "500\r\n");
+  ASSERT_TRUE(::SetFileAttributesW(Wide(settings).c_str(), FILE_ATTRIBUTE_READONLY));
+  HWND field = nullptr;
+  UserSteps steps({
+      [&] {
+        // Opened: the focus is in the interval field, which stands in its place and takes no letter.
+        field = ::GetFocus();
+        EXPECT_EQ(ClassOf(field), L"Edit");
+        const RECT place = PlaceInDialog(field);
+        EXPECT_EQ(place.left, 80);
+        EXPECT_EQ(place.top, 8);
+        EXPECT_EQ(place.right - place.left, 73);
+        EXPECT_EQ(place.bottom - place.top, 22);
+        const std::wstring before = TextOf(field);
+        ::SendMessageW(field, WM_CHAR, L'x', 0);
+        EXPECT_EQ(TextOf(field), before) << "a letter was taken";
+        EXPECT_FALSE(::IsWindowEnabled(Main()));
+        Click(Dialog(), L"Save");
+        return true;
+      },
+      [&] {
+        // The error box, over the dialog and owned by it.
+        const std::vector<HWND> boxes = Windows(L"#32770");
+        if (boxes.empty()) return false;
+        const HWND box = boxes.front();
+        EXPECT_EQ(::GetWindow(box, GW_OWNER), Dialog());
+        EXPECT_EQ(TextOf(box), L"Zelvo");
+        EXPECT_NE(BoxMessage(box).find(L"File access denied."), std::wstring::npos) << BoxMessage(box);
+        EXPECT_FALSE(::IsWindowEnabled(Dialog()));
+        EXPECT_FALSE(::IsWindowEnabled(Main()));
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [&] {
+        // The box is gone: the dialog is open and usable again, the main window still disabled.
+        if (!Windows(L"#32770").empty()) return false;
+        EXPECT_TRUE(::IsWindowVisible(Dialog()));
+        EXPECT_TRUE(::IsWindowEnabled(Dialog()));
+        EXPECT_FALSE(::IsWindowEnabled(Main())) << "the box gave the main window back while the dialog is open";
+        Click(Dialog(), L"Abort");
+        return true;
+      },
+  });
+  form1_->Settings1Click();
+  EXPECT_EQ(steps.Done(), 3u) << "the dialog closed before every step ran";
+  EXPECT_FALSE(::IsWindowVisible(Dialog()));
+  EXPECT_TRUE(::IsWindowEnabled(Main()));
+  ::SetFileAttributesW(Wide(settings).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(zelvo::testing::ReadWholeFile(settings), "500\r\n");
+}
+
+}  // namespace
+}  // namespace zelvo::win32

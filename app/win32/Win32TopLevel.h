@@ -44,7 +44,12 @@ class TWin32TopLevel : public Interface {
     ::SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   bool Visible() const override { return ::IsWindowVisible(Handle()) != FALSE; }
-  void Show() override { ::ShowWindow(Handle(), SW_SHOW); }
+  // Raised after showing: a window Windows shows in the background (foreground lock) is not
+  // activated, and the logic must not wait for that.
+  void Show() override {
+    ::ShowWindow(Handle(), SW_SHOW);
+    if (show_) show_();
+  }
   void Hide() override { ::ShowWindow(Handle(), SW_HIDE); }
   void BringToFront() override {
     if (::IsIconic(Handle())) ::ShowWindow(Handle(), SW_RESTORE);
@@ -53,6 +58,7 @@ class TWin32TopLevel : public Interface {
   }
   void Close() override { ::SendMessageW(Handle(), WM_CLOSE, 0, 0); }
   void OnActivate(std::function<void()> handler) override { activate_ = std::move(handler); }
+  void OnShow(std::function<void()> handler) override { show_ = std::move(handler); }
   void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
 
@@ -121,6 +127,7 @@ class TWin32TopLevel : public Interface {
   TColor color_ = clBtnFace;
   UniqueBrush brush_;
   std::function<void()> activate_;
+  std::function<void()> show_;
   std::function<bool()> closeQuery_;
   std::function<bool(TPoint)> dragHitTest_;
 };

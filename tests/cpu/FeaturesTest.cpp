@@ -470,7 +470,7 @@ TEST(WholeRegisterSets, RealProcessorsShowWhatTheirManualsSay) {
     const char* dump;
     std::vector<const char*> present, absent;
   } cases[] = {
-      {"pending/13th-gen-intel-core-i9-13900k.txt",
+      {"13th-gen-intel-core-i9-13900k.txt",
        {"NX",     "PDPE1GB",  "RDTSCP", "LM",     "XSAVEOPT", "XSAVEC",     "XGETBV1", "XSAVES",
         "DTHERM", "IDA",      "ARAT",   "PLN",    "PTS",      "HWP",        "HWP_EPP", "HFI",
         "ITD",    "AVX_VNNI", "FSRS",   "HRESET", "ARCH_LBR", "NONSTOP_TSC"},
@@ -480,7 +480,7 @@ TEST(WholeRegisterSets, RealProcessorsShowWhatTheirManualsSay) {
         "XSAVEOPT", "XSAVES", "ARAT",       "HW_PSTATE", "NONSTOP_TSC", "CPB",       "RAPL",
         "CLZERO",   "IRPERF", "XSAVEERPTR", "RDPRU",     "WBNOINVD",    "AMD_STIBP", "AMD_SSBD"},
        {"3DNOWEXT", "HWP", "AVX_VNNI", "VIRT_SSBD"}},
-      {"pending/amd-ryzen-9-7950x-16-core-processor.txt",
+      {"amd-ryzen-9-7950x-16-core-processor.txt",
        {"AVX512_BF16", "NO_NESTED_DATA_BP", "LFENCE_RDTSC", "NULL_SEL_CLR_BASE", "AUTOIBRS", "CPUID_USER_DIS", "EPSF"},
        {"AVX_VNNI", "SRSO_NO"}},
   };

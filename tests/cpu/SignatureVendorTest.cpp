@@ -394,17 +394,17 @@ TEST(DisplayFamilyAndModel, AsTheManualsNumberThemOnRealProcessors) {
     const char* dump;
     uint32_t displayFamily, displayModel, model;
   } cases[] = {
-      {"pending/13th-gen-intel-core-i9-13900k.txt", 6, 0xB7, 7},  // Raptor Lake: 183
-      {"pending/intel-core-ultra-5-125h.txt", 6, 0xAA, 10},
-      {"pending/intel-pentium-gold-g5400-cpu.txt", 6, 0x9E, 14},
-      {"pending/intel-core-i7-5775c-cpu.txt", 6, 0x47, 7},
-      {"pending/intel-pentium-4-cpu-2.80ghz.txt", 15, 2, 2},
+      {"13th-gen-intel-core-i9-13900k.txt", 6, 0xB7, 7},  // Raptor Lake: 183
+      {"intel-core-ultra-5-125h.txt", 6, 0xAA, 10},
+      {"intel-pentium-gold-g5400-cpu.txt", 6, 0x9E, 14},
+      {"intel-core-i7-5775c-cpu.txt", 6, 0x47, 7},
+      {"intel-pentium-4-cpu-2.80ghz.txt", 15, 2, 2},
       {"intel-celeron-cpu-1.70ghz.txt", 15, 1, 1},
       {"intel-core-duo-cpu-t2600.txt", 6, 14, 14},
       {"intel-pentium-ii-dixon.txt", 6, 6, 6},
-      {"pending/via-quadcore-l4700.txt", 6, 15, 15},
-      {"pending/amd-ryzen-9-7950x-16-core-processor.txt", 25, 0x61, 1},  // Zen 4
-      {"pending/amd-epyc-9654-96-core-processor-dual.txt", 25, 0x11, 1},
+      {"via-quadcore-l4700.txt", 6, 15, 15},
+      {"amd-ryzen-9-7950x-16-core-processor.txt", 25, 0x61, 1},  // Zen 4
+      {"amd-epyc-9654-96-core-processor-dual.txt", 25, 0x11, 1},
       {"amd-ryzen-5-3600-6-core-processor.txt", 23, 0x71, 1},
       {"amd-athlon-64-processor-3000+.txt", 15, 0x2C, 12},
       {"amd-athlon-xp-2200+.txt", 6, 8, 8},

@@ -10,11 +10,13 @@
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
 #include "support/RealProcessors.h"
+#include "support/ReferenceDumps.h"
 
 using namespace kelcpu;
 using zelvo::testing::CpuidRegisters;
 using zelvo::testing::CpuidTable;
 using zelvo::testing::MachineScope;
+using zelvo::testing::ReferenceDump;
 using zelvo::testing::VendorLeaf;
 
 namespace {
@@ -459,12 +461,6 @@ Ref<ICpuFeature> InSomeSet(const Ref<IProcessorFeatures>& f, const char* name) {
   return f->ByName(name);
 }
 
-std::vector<CpuidTable> DumpAt(const std::string& name) {
-  const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
-  if (!std::ifstream(path)) throw std::runtime_error("missing test data: " + path);
-  return zelvo::platform::ReadCpuidDump(path);
-}
-
 TEST(WholeRegisterSets, RealProcessorsShowWhatTheirManualsSay) {
   const struct {
     const char* dump;
@@ -486,7 +482,7 @@ TEST(WholeRegisterSets, RealProcessorsShowWhatTheirManualsSay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dump);
-    MachineScope machine(DumpAt(c.dump));
+    MachineScope machine(ReferenceDump(c.dump));
     Ref<IProcessorFeatures> f = Features();
     for (const char* name : c.present) EXPECT_TRUE(InSomeSet(f, name)->Present()->Value()) << name;
     for (const char* name : c.absent) {

@@ -10,18 +10,14 @@
 #include "cpu/tables/VendorTable.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
+#include "support/ReferenceDumps.h"
 
 using namespace kelcpu;
 using zelvo::testing::CpuidTable;
 using zelvo::testing::MachineScope;
+using zelvo::testing::ReferenceDump;
 
 namespace {
-
-std::vector<CpuidTable> Dump(const std::string& name) {
-  const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
-  if (!std::ifstream(path)) throw std::runtime_error("missing test data: " + path);
-  return zelvo::platform::ReadCpuidDump(path);
-}
 
 struct LevelCase {
   const char* which;
@@ -49,7 +45,7 @@ Ref<ICpuCacheSource> Level2(const IProcessorCache& c) { return c.Level2(); }
 Ref<ICpuCacheSource> Level3(const IProcessorCache& c) { return c.Level3(); }
 
 TEST(ModernProcessors, RyzenCachesTopologyAndFeatures) {
-  MachineScope machine(Dump("amd-ryzen-5-3600-6-core-processor.txt"));
+  MachineScope machine(ReferenceDump("amd-ryzen-5-3600-6-core-processor.txt"));
   ExpectLevels({{"level 1 code", Code, 32768, 64, "8-Way", 2},
                 {"level 1 data", Data, 32768, 64, "8-Way", 2},
                 {"level 2", Level2, 524288, 64, "8-Way", 2},
@@ -75,7 +71,7 @@ TEST(ModernProcessors, RyzenCachesTopologyAndFeatures) {
 }
 
 TEST(ModernProcessors, HygonIsKnownAndItsMissingSubleafsFallBackToTheLegacyLeaves) {
-  MachineScope machine(Dump("hygon-c86-7185-32-core-processor.txt"));
+  MachineScope machine(ReferenceDump("hygon-c86-7185-32-core-processor.txt"));
   EXPECT_EQ(KelCpuInstance().Processor(0)->Vendor()->Index(), VendorHygon);
   // Only subleaf 0 of leaf 0x8000001D is in the dump: level 1 data comes from it, the rest from
   // leaves 0x80000005 and 0x80000006.
@@ -104,7 +100,7 @@ TEST(ModernProcessors, IntelLeafFourWhereTheDescriptorsSayUseLeafFour) {
 }
 
 TEST(ModernProcessors, AnUnknownVendorGetsNoInventedCaches) {
-  std::vector<CpuidTable> cpus = Dump("hygon-c86-7185-32-core-processor.txt");
+  std::vector<CpuidTable> cpus = ReferenceDump("hygon-c86-7185-32-core-processor.txt");
   cpus[0][0] = zelvo::testing::VendorLeaf(0xD, "AnUnknownCpu");
   MachineScope machine(cpus);
   ExpectLevels({{"level 1 code", Code, 0, 0, "None", 0},
@@ -187,7 +183,7 @@ TEST(ModernProcessors, ZhaoxinDesignsUnderCentaurHaulsTakeTheZhaoxinRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dump);
-    MachineScope machine(Dump(c.dump));
+    MachineScope machine(ReferenceDump(c.dump));
     Ref<IProcessorVendor> v = KelCpuInstance().Processor(0)->Vendor();
     EXPECT_EQ(v->Index(), c.vendor);
     EXPECT_EQ(v->CompanyName(), c.company);

@@ -16,18 +16,14 @@
 #include "cpu/KelCpu40.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
+#include "support/ReferenceDumps.h"
 
 using namespace kelcpu;
 using zelvo::testing::CpuidTable;
 using zelvo::testing::MachineScope;
+using zelvo::testing::ReferenceDump;
 
 namespace {
-
-std::vector<CpuidTable> Dump(const std::string& name) {
-  const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + name;
-  if (!std::ifstream(path)) throw std::runtime_error("missing test data: " + path);
-  return zelvo::platform::ReadCpuidDump(path);
-}
 
 struct CacheCase {
   uint32_t size = 0;  // 0: absent
@@ -81,7 +77,7 @@ std::vector<CpuidTable> IntelServer(uint32_t packages) {
 
 // The first 256 processors of the two-socket EPYC: all of socket 0 and a third of socket 1.
 std::vector<CpuidTable> EpycFirst256() {
-  std::vector<CpuidTable> t = Dump("amd-epyc-9654-96-core-processor-dual.txt");
+  std::vector<CpuidTable> t = ReferenceDump("amd-epyc-9654-96-core-processor-dual.txt");
   t.resize(256);
   return t;
 }
@@ -101,7 +97,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
       genL3{120 * MB, "15-Way", 64, 256};
   const MachineCase cases[] = {
       {"i9-13900K: P cores of 2 threads (ids 0-15), E cores of 1 (ids 32-62 even)",
-       [] { return Dump("13th-gen-intel-core-i9-13900k.txt"); },
+       [] { return ReferenceDump("13th-gen-intel-core-i9-13900k.txt"); },
        32,
        1,
        {{0,
@@ -125,7 +121,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
          {36 * MB, "12-Way", 64, 32},
          kNone}}},
       {"Core Ultra 5 125H: P, E and the low-power E cores outside the level 3",
-       [] { return Dump("intel-core-ultra-5-125h.txt"); },
+       [] { return ReferenceDump("intel-core-ultra-5-125h.txt"); },
        18,
        1,
        {{0,
@@ -159,7 +155,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
          kNone,
          kNone}}},
       {"two EPYC 9654: 384 processors, processor 383 in package 1",
-       [] { return Dump("amd-epyc-9654-96-core-processor-dual.txt"); },
+       [] { return ReferenceDump("amd-epyc-9654-96-core-processor-dual.txt"); },
        384,
        2,
        {{0, 0, 96, 2, "", epycL1, epycL1, epycL2, epycL3, kNone},
@@ -172,7 +168,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
        {{0, 0, 96, 2, "", epycL1, epycL1, epycL2, epycL3, kNone},
         {255, 1, 32, 2, "", epycL1, epycL1, epycL2, epycL3, kNone}}},
       {"Ryzen 9 7950X: two level-3 caches of 16 processors each",
-       [] { return Dump("amd-ryzen-9-7950x-16-core-processor.txt"); },
+       [] { return ReferenceDump("amd-ryzen-9-7950x-16-core-processor.txt"); },
        32,
        1,
        {{0,
@@ -196,7 +192,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
          {32 * MB, "16-Way", 64, 16},
          kNone}}},
       {"Zhaoxin KX-7000 under CentaurHauls",
-       [] { return Dump("zhaoxin-kaixian-kx-7000.txt"); },
+       [] { return ReferenceDump("zhaoxin-kaixian-kx-7000.txt"); },
        8,
        1,
        {{7,
@@ -210,7 +206,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
          {32 * MB, "16-Way", 64, 8},
          kNone}}},
       {"Zhaoxin KH-40000 under CentaurHauls: a level 3 for 4 cores",
-       [] { return Dump("zhaoxin-kaisheng-kh-40000-16.txt"); },
+       [] { return ReferenceDump("zhaoxin-kaisheng-kh-40000-16.txt"); },
        16,
        1,
        {{0,
@@ -224,7 +220,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
          {8 * MB, "16-Way", 64, 4},
          kNone}}},
       {"i7-5775C: a 128 MB level 4 in leaf 4",
-       [] { return Dump("intel-core-i7-5775c-cpu.txt"); },
+       [] { return ReferenceDump("intel-core-i7-5775c-cpu.txt"); },
        8,
        1,
        {{0,
@@ -271,7 +267,7 @@ TEST(TopologyFromApicIds, WholeMachinesAsTheKernelReportsThem) {
 // Where a dump lists one processor of a larger package the leaves' figures are all there is: the
 // sharing field capped at the package's logical processors, which the raw field keeps beside it.
 TEST(TopologyFromApicIds, OneListedProcessorTakesTheLeavesFigures) {
-  std::vector<CpuidTable> one = Dump("intel-core-i7-5775c-cpu.txt");
+  std::vector<CpuidTable> one = ReferenceDump("intel-core-i7-5775c-cpu.txt");
   one.resize(1);
   MachineScope machine(one);
   Ref<IProcessorTopology> t = KelCpuInstance().Processor(0)->Topology();

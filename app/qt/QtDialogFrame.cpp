@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShowEvent>
 
 #include "app/design/SettingsDialogDesign.h"
+#include "app/qt/DialogFit.h"
 #include "app/qt/QtTypes.h"
 #include "app/qt/widgets/WidgetColors.h"
 
@@ -41,6 +43,12 @@ void TQtDialogFrame::changeEvent(QEvent* event) {
           if (isVisible()) BringToFront(*this);
         },
         Qt::QueuedConnection);
+}
+
+void TQtDialogFrame::showEvent(QShowEvent* event) {
+  if (auto* body = findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly))
+    FitBodyToScreen(*this, *body);
+  QDialog::showEvent(event);
 }
 
 }  // namespace zelvo

@@ -23,6 +23,8 @@ class TQtDialogFrame : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   // The dialog is never minimised or maximised: a window manager that does it anyway is undone.
   void changeEvent(QEvent* event) override;
+  // A screen too low for the dialog scrolls its body and keeps Save and Abort on it.
+  void showEvent(QShowEvent* event) override;
 
  private:
   TQtDialogWindow window_{*this};

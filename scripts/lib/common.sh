@@ -6,7 +6,7 @@ ZELVO_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev)
 # What the tests, the benchmarks, the fuzzers and the checks need on top.
 ZELVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils openbox tint2 xdotool
   clang libclang-rt-dev clang-format locales
-  python3-jsonschema prometheus cpuid)
+  python3-jsonschema prometheus cpuid sway xwayland qt6-wayland strace)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -29,6 +29,8 @@ class QtTrayAndMenu : public QtWindowsFixture {
 // Minimising hides the window to the tray and tells the logic; the icon's click and "Restore
 // window" reach it.
 TEST_F(QtTrayAndMenu, MinimisingTheIconsClickAndRestoreWindowReachTheLogic) {
+  // A tray host to hide into; the offscreen platform has none.
+  Main<TTextTrayIcon>("TextTrayIcon1")->SetTrayAvailable([] { return true; });
   Dialog<QRadioButton>("RadioButton2")->setChecked(true);
   form->showMinimized();
   Flush();

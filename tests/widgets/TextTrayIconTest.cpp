@@ -165,6 +165,7 @@ TEST(TextTrayIcon, MinimisingHidesTheWindowToTheTrayAndShowingBringsItBack) {
   window.resize(50, 50);
   window.show();
   TTextTrayIcon tray(&window);
+  tray.SetTrayAvailable([] { return true; });
   tray.SetMinimizeToTray(true);
   int raised = 0;
   QObject::connect(&tray, &TTextTrayIcon::MinimizeToTrayDone, [&] {
@@ -187,6 +188,35 @@ TEST(TextTrayIcon, MinimisingHidesTheWindowToTheTrayAndShowingBringsItBack) {
   window.setWindowState(Qt::WindowMinimized);
   test::Flush();
   EXPECT_EQ(raised, 1);
+}
+
+// Minimising with a tray host hides the window into it; without one the window stays up.
+TEST(TextTrayIcon, MinimisingWithoutATrayHostKeepsTheWindowUp) {
+  struct Case {
+    const char* name;
+    bool trayThere;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"tray host", true, true},
+      {"no tray host", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(50, 50);
+    window.show();
+    TTextTrayIcon tray(&window);
+    tray.SetTrayAvailable([&] { return c.trayThere; });
+    tray.SetMinimizeToTray(true);
+    int raised = 0;
+    QObject::connect(&tray, &TTextTrayIcon::MinimizeToTrayDone, [&] { ++raised; });
+    window.setWindowState(Qt::WindowMinimized);
+    test::Flush();
+    EXPECT_EQ(raised, c.hidden ? 1 : 0);
+    EXPECT_EQ(window.isVisible(), !c.hidden);
+    EXPECT_TRUE(c.hidden || !window.isMinimized());
+  }
 }
 
 TEST(TextTrayIcon, HidingTheWindowOrItsButtonKeepsItsPlace) {

@@ -180,6 +180,10 @@ bool TTextTrayIcon::eventFilter(QObject* watched, QEvent* event) {
         this,
         [this] {
           if (!mainWindow_ || !mainWindow_->isMinimized()) return;
+          if (!trayAvailable_()) {
+            ShowMainWindow();
+            return;
+          }
           HideMainWindow();
           emit MinimizeToTrayDone();
         },

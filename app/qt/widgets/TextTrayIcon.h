@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <functional>
 #include <map>
 
 #include "app/qt/widgets/ColorValue.h"
@@ -52,6 +53,9 @@ class TTextTrayIcon : public QObject {
   void SetPopupMenu(QMenu* menu);
   bool MinimizeToTray() const { return minimizeToTray_; }
   void SetMinimizeToTray(bool on) { minimizeToTray_ = on; }
+  // Asked at each minimise whether a tray host is there to take the window; without one the window
+  // stays up, since off the taskbar a minimised window could not be got back. Tests stand in for it.
+  void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
   bool IconVisible() const { return tray_.isVisible(); }
   void SetIconVisible(bool visible) { tray_.setVisible(visible); }
 
@@ -102,6 +106,7 @@ class TTextTrayIcon : public QObject {
   QFont font_;
   TColor fontColor_ = clWhite;
   bool minimizeToTray_ = false;
+  std::function<bool()> trayAvailable_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
   QImage image_;
   // What the pictures in the cache were drawn with; a system colour is compared as shown.
   QString fontKey_;

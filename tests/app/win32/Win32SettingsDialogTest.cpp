@@ -193,7 +193,7 @@ TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox
         const HWND box = boxes.front();
         EXPECT_EQ(::GetWindow(box, GW_OWNER), Dialog());
         EXPECT_EQ(TextOf(box), L"Zelvo");
-        EXPECT_NE(BoxMessage(box).find(L"File access denied."), std::wstring::npos) << BoxMessage(box);
+        EXPECT_NE(BoxMessage(box).find(L"File access denied: "), std::wstring::npos) << BoxMessage(box);
         EXPECT_FALSE(::IsWindowEnabled(Dialog()));
         EXPECT_FALSE(::IsWindowEnabled(Main()));
         ::PostMessageW(box, WM_COMMAND, IDOK, 0);

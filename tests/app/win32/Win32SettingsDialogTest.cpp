@@ -232,10 +232,11 @@ TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox
         field = ::GetFocus();
         EXPECT_EQ(ClassOf(field), L"Edit");
         const RECT place = PlaceInDialog(field);
-        EXPECT_EQ(place.left, 80);
-        EXPECT_EQ(place.top, 8);
-        EXPECT_EQ(place.right - place.left, 73);
-        EXPECT_EQ(place.bottom - place.top, 22);
+        const unsigned dpi = WindowDpi(Dialog());
+        EXPECT_EQ(place.left, Scaled(80, dpi));
+        EXPECT_EQ(place.top, Scaled(8, dpi));
+        EXPECT_EQ(place.right, Scaled(80 + 73, dpi));
+        EXPECT_EQ(place.bottom, Scaled(8 + 22, dpi));
         const std::wstring before = TextOf(field);
         ::SendMessageW(field, WM_CHAR, L'x', 0);
         EXPECT_EQ(TextOf(field), before) << "a letter was taken";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/design/MainWindowDesign.h"
 #include "app/win32/Win32Dpi.h"
 #include "app/win32/Win32MainWindow.h"
 #include "logic/FakeDesktop.h"
@@ -201,6 +202,21 @@ TEST_F(SettingsDialogFixture, FollowsAMoveToAMonitorOfAnotherDensity) {
     }
     EXPECT_EQ(client(Dialog()), Scaled(TSize{225, 469}, dpi));
     EXPECT_EQ(client(Main()), Scaled(TSize{193, 89}, dpi));
+    // The frame drags the main window, the panel does not, both read at the new density: the
+    // pixels either side of the panel's top-left corner, and the window's last pixel.
+    const TRect panel = main_window::Part("Panel1").Place;
+    struct Hit {
+      int x, y;
+      LRESULT expected;
+    };
+    const int left = Scaled(panel.Left, dpi), top = Scaled(panel.Top, dpi);
+    for (const Hit& hit : {Hit{left - 1, top, HTCAPTION}, Hit{left, top, HTCLIENT},
+                           Hit{Scaled(193, dpi) - 1, Scaled(89, dpi) - 1, HTCAPTION}}) {
+      POINT at{hit.x, hit.y};
+      ::ClientToScreen(Main(), &at);
+      EXPECT_EQ(::SendMessageW(Main(), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), hit.expected)
+          << "client pixel " << hit.x << "," << hit.y;
+    }
     const RECT place = PlaceInDialog(field);
     EXPECT_EQ(place.left, Scaled(80, dpi));
     EXPECT_EQ(place.top, Scaled(8, dpi));

@@ -12,4 +12,17 @@ unsigned WindowDpi(HWND window) {
   return dpi == 0 ? kDesignDpi : dpi;
 }
 
+int SmallIconPixels() {
+  using GetDpiForSystemEntry = UINT(WINAPI*)();
+  using GetSystemMetricsForDpiEntry = int(WINAPI*)(int, UINT);
+  static const auto getDpiForSystem = platform::SystemEntry<GetDpiForSystemEntry>("user32.dll", "GetDpiForSystem");
+  static const auto getSystemMetricsForDpi =
+      platform::SystemEntry<GetSystemMetricsForDpiEntry>("user32.dll", "GetSystemMetricsForDpi");
+  int pixels = 0;
+  if (getDpiForSystem != nullptr && getSystemMetricsForDpi != nullptr)
+    pixels = getSystemMetricsForDpi(SM_CXSMICON, getDpiForSystem());
+  if (pixels <= 0) pixels = ::GetSystemMetrics(SM_CXSMICON);
+  return pixels > 0 ? pixels : 16;  // the size at 96 dots per inch
+}
+
 }  // namespace zelvo::win32

@@ -44,4 +44,8 @@ constexpr TFontDesign Scaled(TFontDesign font, unsigned dpi) {
 // (Windows 10 1607 and later, looked up so that older systems still start the program), else 96.
 unsigned WindowDpi(HWND window);
 
+// The width of a small icon, as the tray shows them: by GetSystemMetricsForDpi at the system's
+// density where the system has it (Windows 10 1607 and later), else by GetSystemMetrics.
+int SmallIconPixels();
+
 }  // namespace zelvo::win32

@@ -49,4 +49,11 @@ void TWin32Gauge::Paint(HDC dc, const RECT& client) {
   drawClipped(done, back);
 }
 
+LRESULT TWin32Gauge::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SETFONT) return TWin32Part::Message(message, wParam, lParam);
+  font_ = reinterpret_cast<HFONT>(wParam);
+  if (LOWORD(lParam)) Invalidate();
+  return 0;
+}
+
 }  // namespace zelvo::win32

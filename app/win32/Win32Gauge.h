@@ -21,6 +21,8 @@ class TWin32Gauge final : public TWin32Part, public IGauge {
 
  protected:
   void Paint(HDC dc, const RECT& client) override;
+  // WM_SETFONT: the font of another density.
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   HFONT font_;

@@ -21,6 +21,9 @@ constexpr wchar_t kClassName[] = L"ZelvoMainWindow";
 
 namespace design = main_window;
 
+// The layout's fonts, in this order.
+enum : int { kWindowFont, kLabelFont, kTextFont };
+
 // Menu items in their order, as the menu shows them.
 TWin32MenuItem& AddItem(TWin32PopupMenu& menu, const design::TMenuItemDesign& item) {
   if (item.SeparatorBefore) menu.AddSeparator();
@@ -77,14 +80,15 @@ LRESULT TWin32MainFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Each part of MainWindowPartList.h, made in the list's order.
-TWin32MainWindow::TWin32MainWindow() {
-  // Sizes and fonts in the pixels of the monitor the window opens on.
-  const unsigned dpi = WindowDpi(frame_.Handle());
-  frame_.ScaleTo(dpi);
-  windowFont_ = MakeFont(Scaled(design::kWindowFont, dpi));
-  labelFont_ = MakeFont(Scaled(design::kLabelFont, dpi));
-  textFont_ = MakeFont(Scaled(design::kTextFont, dpi));
-  const auto place = [dpi](const TPartDesign& part) { return ToRECT(Scaled(part.Place, dpi)); };
+TWin32MainWindow::TWin32MainWindow()
+    : layout_({design::kWindowFont, design::kLabelFont, design::kTextFont}, WindowDpi(frame_.Handle())) {
+  // Sizes and fonts in the pixels of the monitor the window opens on, and of each it moves to.
+  frame_.ScaleTo(layout_.Dpi());
+  frame_.OnDpiChanged([this](unsigned dpi) {
+    frame_.ScaleTo(dpi);
+    layout_.ScaleTo(dpi);
+  });
+  const auto place = [this](const TPartDesign& part) { return layout_.Place(part.Place); };
   Window_ = &frame_;
   Timer1_ = &parts_.Make<TWin32Timer>(design::kRefreshInterval);
   auto& tray = parts_.Make<TWin32TrayIcon>(frame_.Handle(), design::kTrayFont);
@@ -98,25 +102,29 @@ TWin32MainWindow::TWin32MainWindow() {
   Exit1_ = &AddItem(popupMenu1, design::MenuItem("Exit1"));
   MessageBoxes_ = &parts_.Make<TWin32MessageBoxes>(frame_.Handle());
 
-  auto& panel1 =
-      parts_.Make<TWin32Panel>(frame_.Handle(), place(design::Part("Panel1")), BDR_RAISEDOUTER, design::kWindowColor);
+  const TPartDesign& panelDesign = design::Part("Panel1");
+  auto& panel1 = parts_.Make<TWin32Panel>(frame_.Handle(), place(panelDesign), BDR_RAISEDOUTER, design::kWindowColor);
+  layout_.Add(panel1.Handle(), panelDesign.Place);
   Panel1_ = &panel1;
   std::vector<HWND> hinted{panel1.Handle()};
   const auto gauge = [&](const TPartDesign& part) {
-    auto& g = parts_.Make<TWin32Gauge>(panel1.Handle(), place(part), windowFont_.get());
+    auto& g = parts_.Make<TWin32Gauge>(panel1.Handle(), place(part), layout_.Font(kWindowFont));
+    layout_.Add(g.Handle(), part.Place, kWindowFont);
     g.SetBackColor(design::kGaugeBackColor);
     g.SetForeColor(design::kGaugeForeColor);
     hinted.push_back(g.Handle());
     return &g;
   };
   const auto label = [&](const TPartDesign& part) {
-    auto& l = parts_.Make<TWin32Text>(panel1, place(part), labelFont_.get(), part.Caption);
+    auto& l = parts_.Make<TWin32Text>(panel1, place(part), layout_.Font(kLabelFont), part.Caption);
+    layout_.Add(l.Handle(), part.Place, kLabelFont);
     l.SetFontColor(design::kTextFontColor);
     hinted.push_back(l.Handle());
     return &l;
   };
   const auto staticText = [&](const TPartDesign& part) {
-    auto& t = parts_.Make<TWin32Text>(panel1.Handle(), place(part), textFont_.get(), part.Caption);
+    auto& t = parts_.Make<TWin32Text>(panel1.Handle(), place(part), layout_.Font(kTextFont), part.Caption);
+    layout_.Add(t.Handle(), part.Place, kTextFont);
     t.SetBorderStyle(TStaticBorder::Sunken);
     t.SetColor(design::kWindowColor);
     t.SetFontColor(design::kTextFontColor);

@@ -7,6 +7,7 @@
 
 #include "app/toolkit/MainWindowParts.h"
 #include "app/toolkit/OwnedParts.h"
+#include "app/win32/Win32DpiLayout.h"
 #include "app/win32/Win32Gui.h"
 #include "app/win32/Win32TopLevel.h"
 #include "app/win32/Win32TrayIcon.h"
@@ -42,10 +43,9 @@ class TWin32MainWindow final : public TMainWindowParts {
   // The window's hint over the frame and each of `parts`, as none of them has a hint of its own.
   void AddHint(const std::vector<HWND>& parts);
 
-  UniqueFont windowFont_;
-  UniqueFont labelFont_;
-  UniqueFont textFont_;
   TWin32MainFrame frame_;
+  // The parts' places and fonts at the density of the frame's monitor.
+  TDpiLayout layout_;
   // Every part but the window itself; each goes before the part it stands on.
   TOwnedParts parts_;
   UniqueWindow hint_;

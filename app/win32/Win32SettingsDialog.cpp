@@ -18,11 +18,10 @@ constexpr int kFirstControlId = 1000;
 
 namespace design = settings_dialog;
 
-UniqueWindow Label(HWND parent, const TPartDesign& part, HFONT font, DWORD style = 0) {
-  const TRect& place = part.Place;
-  UniqueWindow label(::CreateWindowExW(0, L"STATIC", Wide(part.Caption).c_str(),
-                                       WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, place.Left, place.Top, place.Width,
-                                       place.Height, parent, nullptr, Instance(), nullptr));
+UniqueWindow Label(HWND parent, const TPartDesign& part, const RECT& place, HFONT font, DWORD style) {
+  UniqueWindow label(::CreateWindowExW(
+      0, L"STATIC", Wide(part.Caption).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, place.left, place.top,
+      place.right - place.left, place.bottom - place.top, parent, nullptr, Instance(), nullptr));
   ::SendMessageW(label.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return label;
 }
@@ -36,6 +35,8 @@ TWin32DialogFrame::TWin32DialogFrame(HWND mainWindow) : mainWindow_(mainWindow) 
   Create(kClassName, design::kTitle, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
          WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, design::kClientSize, mainWindow);
 }
+
+void TWin32DialogFrame::ScaleTo(unsigned dpi) { SetClientSize(Scaled(design::kClientSize, dpi)); }
 
 bool TWin32DialogFrame::ShowModal() {
   modal_ = true;
@@ -95,42 +96,52 @@ LRESULT TWin32DialogFrame::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 template <class T, class... A>
-T& TWin32SettingsDialog::Add(A&&... args) {
-  T& control = parts_.Make<T>(std::forward<A>(args)...);
+T& TWin32SettingsDialog::Add(HWND parent, const TPartDesign& part, int id, A&&... leading) {
+  T& control = parts_.Make<T>(std::forward<A>(leading)..., parent, layout_.Place(part.Place), id, layout_.Font(0));
+  layout_.Add(control.Handle(), part.Place, 0);
   frame_.AddControl(control);
   return control;
 }
 
-// Each part of SettingsDialogPartList.h, made in the keyboard's order.
-TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow) : font_(MakeFont(design::kFont)), frame_(mainWindow) {
+// Each part of SettingsDialogPartList.h, made in the keyboard's order, in the pixels of the
+// monitor the dialog opens on.
+TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow)
+    : frame_(mainWindow), layout_({design::kFont}, WindowDpi(frame_.Handle())) {
   Window_ = &frame_;
+  frame_.ScaleTo(layout_.Dpi());
   ColorDialog1_ = &parts_.Make<TWin32ColorDialog>(frame_.Handle());
   MessageBoxes_ = &parts_.Make<TWin32MessageBoxes>(frame_.Handle());
-  const HFONT font = font_.get();
+  const HFONT font = layout_.Font(0);
   int id = kFirstControlId;
-  auto& panel1 =
-      parts_.Make<TWin32Panel>(frame_.Handle(), ToRECT(design::Part("Panel1").Place), BDR_RAISEDOUTER, design::kColor);
+  const auto panelOf = [&](HWND parent, const TPartDesign& part, UINT edge) -> TWin32Panel& {
+    auto& p = parts_.Make<TWin32Panel>(parent, layout_.Place(part.Place), edge, design::kColor);
+    layout_.Add(p.Handle(), part.Place);
+    return p;
+  };
+  auto& panel1 = panelOf(frame_.Handle(), design::Part("Panel1"), BDR_RAISEDOUTER);
   const HWND panel = panel1.Handle();
-  auto& spinEdit1 = Add<TWin32SpinEdit>(panel, ToRECT(design::Part("SpinEdit1").Place), id, font);
+  auto& spinEdit1 = Add<TWin32SpinEdit>(panel, design::Part("SpinEdit1"), id);
+  spinEdit1.ScaleTo(layout_.Dpi());
   spinEdit1.SetValue(design::kStartInterval);
   SpinEdit1_ = &spinEdit1;
   frame_.SetFirstFocus(spinEdit1.Handle());
   id += 2;
   const auto button = [&](const TPartDesign& part, HWND parent) {
-    return &Add<TWin32Button>(part.Caption, parent, ToRECT(part.Place), id++, font);
+    return &Add<TWin32Button>(parent, part, id++, part.Caption);
   };
   const auto checkBox = [&](const TPartDesign& part) {
-    return &Add<TWin32CheckBox>(part.Caption, part.Checked, panel, ToRECT(part.Place), id++, font);
+    return &Add<TWin32CheckBox>(panel, part, id++, part.Caption, part.Checked);
   };
   // The radio buttons of the dialog are one group, which the first starts.
   std::vector<std::pair<TWin32RadioButton*, bool>> group;  // each with its start state
   const auto radioButton = [&](const TPartDesign& part) {
-    auto& r = Add<TWin32RadioButton>(part.Caption, group.empty(), panel, ToRECT(part.Place), id++, font);
+    auto& r = Add<TWin32RadioButton>(panel, part, id++, part.Caption, group.empty());
     group.emplace_back(&r, part.Checked);
     return &r;
   };
   const auto label = [&](const TPartDesign& part, HWND parent, DWORD style) {
-    parts_.Make<UniqueWindow>(Label(parent, part, font, style));
+    const HWND made = parts_.Make<UniqueWindow>(Label(parent, part, layout_.Place(part.Place), font, style)).get();
+    layout_.Add(made, part.Place, 0);
   };
   Button1_ = button(design::Part("Button1"), panel);
   Button2_ = button(design::Part("Button2"), panel);
@@ -150,8 +161,7 @@ TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow) : font_(MakeFont(des
   for (const auto& [button, checked] : group)
     if (checked) button->SetChecked(true);
   Button8_ = button(design::Part("Button8"), panel);
-  auto& panel2 = parts_.Make<TWin32Panel>(panel, ToRECT(design::Part("Panel2").Place),
-                                          BDR_RAISEDINNER | BDR_SUNKENOUTER, design::kColor);
+  auto& panel2 = panelOf(panel, design::Part("Panel2"), BDR_RAISEDINNER | BDR_SUNKENOUTER);
   label(design::Part("Label3"), panel2.Handle(), 0);
   CheckBox1_ = checkBox(design::Part("CheckBox1"));
   // One line each, as wide as their place allows: a wider font cuts them rather than wrapping.
@@ -159,6 +169,11 @@ TWin32SettingsDialog::TWin32SettingsDialog(HWND mainWindow) : font_(MakeFont(des
   label(design::Part("Label2"), panel, SS_LEFTNOWORDWRAP);
   Button7_ = button(design::Part("Button7"), frame_.Handle());
   Button4_ = button(design::Part("Button4"), frame_.Handle());
+  frame_.OnDpiChanged([this, &spinEdit1](unsigned dpi) {
+    frame_.ScaleTo(dpi);
+    layout_.ScaleTo(dpi);
+    spinEdit1.ScaleTo(dpi);
+  });
 }
 
 TWin32SettingsDialog::~TWin32SettingsDialog() = default;

@@ -10,6 +10,7 @@
 #include "app/toolkit/OwnedParts.h"
 #include "app/toolkit/SettingsDialogParts.h"
 #include "app/win32/Win32Control.h"
+#include "app/win32/Win32DpiLayout.h"
 #include "app/win32/Win32TopLevel.h"
 
 namespace zelvo::win32 {
@@ -19,6 +20,8 @@ class TWin32DialogFrame final : public TWin32TopLevel<IDialogWindow> {
   // While it is shown, `mainWindow` takes no input; the tray's window stays usable.
   explicit TWin32DialogFrame(HWND mainWindow);
 
+  // The client area in the pixels of a monitor of `dpi` dots per inch.
+  void ScaleTo(unsigned dpi);
   bool ShowModal() override;
   void EndModal(bool accepted) override;
 
@@ -48,12 +51,14 @@ class TWin32SettingsDialog final : public TSettingsDialogParts {
   HWND Handle() const { return frame_.Handle(); }
 
  private:
-  // Makes a control and tells the dialog about its notifications.
+  // Makes a control with id `id` at the scaled `part`, in the layout, and tells the dialog about
+  // its notifications; `leading` are the arguments its constructor takes before the parent.
   template <class T, class... A>
-  T& Add(A&&... args);
+  T& Add(HWND parent, const TPartDesign& part, int id, A&&... leading);
 
-  UniqueFont font_;
   TWin32DialogFrame frame_;
+  // The controls' places and font at the density of the dialog's monitor.
+  TDpiLayout layout_;
   // Every part but the window itself, the decoration too; each goes before the part it stands on.
   TOwnedParts parts_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/win32/Win32Dpi.h"
 #include "platform/NumberFormat.h"
 
 namespace zelvo::win32 {
@@ -32,16 +33,14 @@ std::wstring ClipboardText(HWND owner) {
 // of them and it paints around them.
 TWin32SpinEdit::TWin32SpinEdit(HWND parent, const RECT& place, int id, HFONT font)
     : TWin32Control(L"EDIT", "100", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | WS_CLIPCHILDREN, parent, place, id, font),
-      decimal_(Wide(platform::Use<platform::INumberFormat>().Separators().Decimal)) {
-  RECT inside;
-  ::GetClientRect(Handle(), &inside);
-  upDown_.reset(::CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                                  WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT,
-                                  inside.right - kButtonsWidth, 0, kButtonsWidth, inside.bottom, Handle(),
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id + 1)), Instance(), nullptr));
+      decimal_(Wide(platform::Use<platform::INumberFormat>().Separators().Decimal)),
+      buttonsWidth_(kButtonsWidth) {
+  upDown_.reset(::CreateWindowExW(
+      0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_SETBUDDYINT, 0, 0, 0, 0,
+      Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id + 1)), Instance(), nullptr));
   ::SendMessageW(upDown_.get(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
   ::SendMessageW(upDown_.get(), UDM_SETRANGE, 0, MAKELPARAM(MaxValue, MinValue));
-  ::SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, kButtonsWidth));
+  PlaceButtons();
   // The field's own procedure sees every key and paste after ours.
   ::SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   fieldProc_ = reinterpret_cast<WNDPROC>(
@@ -52,6 +51,19 @@ TWin32SpinEdit::TWin32SpinEdit(HWND parent, const RECT& place, int id, HFONT fon
 TWin32SpinEdit::~TWin32SpinEdit() {
   upDown_.reset();
   ::SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProc_));
+}
+
+void TWin32SpinEdit::PlaceButtons() const {
+  RECT inside;
+  ::GetClientRect(Handle(), &inside);
+  ::SetWindowPos(upDown_.get(), nullptr, inside.right - buttonsWidth_, 0, buttonsWidth_, inside.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, buttonsWidth_));
+}
+
+void TWin32SpinEdit::ScaleTo(unsigned dpi) {
+  buttonsWidth_ = Scaled(kButtonsWidth, dpi);
+  PlaceButtons();
 }
 
 bool TWin32SpinEdit::Allowed(std::wstring_view text) const {
@@ -65,7 +77,10 @@ LRESULT CALLBACK TWin32SpinEdit::FieldProc(HWND window, UINT message, WPARAM wPa
   // Control characters (backspace, the clipboard's keys) pass; other characters only if allowed.
   if (message == WM_CHAR && wParam >= L' ' && !edit->Allowed(std::wstring(1, static_cast<wchar_t>(wParam)))) return 0;
   if (message == WM_PASTE && !edit->Allowed(ClipboardText(window))) return 0;
-  return ::CallWindowProcW(edit->fieldProc_, window, message, wParam, lParam);
+  const LRESULT result = ::CallWindowProcW(edit->fieldProc_, window, message, wParam, lParam);
+  // At another density the field has another size and font, which sets its margins anew.
+  if (message == WM_SIZE || message == WM_SETFONT) edit->PlaceButtons();
+  return result;
 }
 
 int TWin32SpinEdit::Value() const {

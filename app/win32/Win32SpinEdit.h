@@ -18,6 +18,8 @@ class TWin32SpinEdit final : public TWin32Control, public ISpinEdit {
   // `place` is the field's, the buttons within it; `id` is the field's, `id + 1` the buttons'.
   TWin32SpinEdit(HWND parent, const RECT& place, int id, HFONT font);
   ~TWin32SpinEdit() override;
+  // The buttons' width at `dpi` dots per inch.
+  void ScaleTo(unsigned dpi);
 
   int Value() const override;
   void SetValue(int value) override;
@@ -29,11 +31,14 @@ class TWin32SpinEdit final : public TWin32Control, public ISpinEdit {
   bool Allowed(std::wstring_view text) const;
 
  private:
+  // The buttons at the field's right edge, as wide as the monitor's density makes them.
+  void PlaceButtons() const;
   static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   std::wstring decimal_;
   WNDPROC fieldProc_ = nullptr;
   UniqueWindow upDown_;
+  int buttonsWidth_;
 };
 
 }  // namespace zelvo::win32

@@ -36,4 +36,11 @@ void TWin32Text::Paint(HDC dc, const RECT& client) {
               panel_ ? DT_LEFT | DT_NOPREFIX : DT_CENTER | DT_NOPREFIX | DT_WORDBREAK);
 }
 
+LRESULT TWin32Text::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SETFONT) return TWin32Part::Message(message, wParam, lParam);
+  font_ = reinterpret_cast<HFONT>(wParam);
+  if (LOWORD(lParam)) Invalidate();
+  return 0;
+}
+
 }  // namespace zelvo::win32

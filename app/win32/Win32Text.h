@@ -29,6 +29,8 @@ class TWin32Text final : public TWin32Part, public IStaticText {
 
  protected:
   void Paint(HDC dc, const RECT& client) override;
+  // WM_SETFONT: the font of another density.
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   HFONT font_;

@@ -10,6 +10,9 @@
 
 namespace zelvo::win32 {
 
+// Sent by Windows 8.1 and later, whose headers the Windows XP build does not see.
+inline constexpr UINT kWmDpiChanged = 0x02E0;
+
 template <class Interface>
 class TWin32TopLevel : public Interface {
  public:
@@ -61,6 +64,9 @@ class TWin32TopLevel : public Interface {
   void OnShow(std::function<void()> handler) override { show_ = std::move(handler); }
   void OnCloseQuery(std::function<bool()> handler) override { closeQuery_ = std::move(handler); }
   void OnBorderDragHitTest(std::function<bool(TPoint)> handler) override { dragHitTest_ = std::move(handler); }
+  // Raised with the new dots per inch once the window has taken the place the system suggests on
+  // a monitor of another density.
+  void OnDpiChanged(std::function<void(unsigned)> handler) { dpiChanged_ = std::move(handler); }
 
  protected:
   TWin32TopLevel() = default;
@@ -81,13 +87,16 @@ class TWin32TopLevel : public Interface {
     SetColor(clBtnFace);
   }
 
-  // The client area made `client` large, the top-left corner kept.
+  // The client area made `client` large, the top-left corner kept. The frame is measured, not
+  // computed: AdjustWindowRectEx knows only the system's density, not the monitor's.
   void SetClientSize(TSize client) {
-    RECT r{0, 0, client.Width, client.Height};
-    ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
-    ::SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT window;
+    RECT inside;
+    ::GetWindowRect(Handle(), &window);
+    ::GetClientRect(Handle(), &inside);
+    const int width = client.Width + (window.right - window.left) - inside.right;
+    const int height = client.Height + (window.bottom - window.top) - inside.bottom;
+    ::SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // The window's messages raise its events through these.
@@ -106,6 +115,13 @@ class TWin32TopLevel : public Interface {
         ::GetClientRect(Handle(), &r);
         ::FillRect(reinterpret_cast<HDC>(wParam), &r, brush_.get());
         return 1;
+      }
+      case kWmDpiChanged: {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (dpiChanged_) dpiChanged_(HIWORD(wParam));
+        return 0;
       }
       case WM_CTLCOLORSTATIC:
       case WM_CTLCOLORBTN:
@@ -130,6 +146,7 @@ class TWin32TopLevel : public Interface {
   std::function<void()> show_;
   std::function<bool()> closeQuery_;
   std::function<bool(TPoint)> dragHitTest_;
+  std::function<void(unsigned)> dpiChanged_;
 };
 
 }  // namespace zelvo::win32

@@ -39,9 +39,10 @@ DWORD BalloonIconFlag(TBalloonIcon icon) { return kBalloonIconFlags[static_cast<
 
 }  // namespace
 
-TWin32TrayIcon::TWin32TrayIcon(HWND mainWindow, const TFontDesign& font)
+TWin32TrayIcon::TWin32TrayIcon(HWND mainWindow, const TFontDesign& font, int iconPixels)
     : mainWindow_(mainWindow),
-      font_(MakeFont(font, NONANTIALIASED_QUALITY)),
+      iconPixels_(iconPixels),
+      font_(MakeFont(Scaled(font, TrayIconDpi(iconPixels)), NONANTIALIASED_QUALITY)),
       taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
   RegisterClassOnce(kClassName, &TWin32TrayIcon::Proc);
   // A hidden top-level window: message-only windows miss the shell's restart broadcast.
@@ -115,7 +116,7 @@ void TWin32TrayIcon::MainWindowMinimized() {
   if (onMinimize_) onMinimize_();
 }
 
-// The text in its colour over a one-pixel outline of the contrasting colour, so it reads on light
+// The text in its colour over an outline of the contrasting colour, one pixel wide at 16 x 16, so it reads on light
 // and dark taskbars alike; transparent elsewhere. The mask is set where neither is drawn.
 HICON TWin32TrayIcon::IconFor(const std::string& text) {
   if (auto found = icons_.find(text); found != icons_.end()) return found->second.get();
@@ -123,28 +124,30 @@ HICON TWin32TrayIcon::IconFor(const std::string& text) {
   const std::wstring wide = Wide(text);
   const COLORREF color = ColorRef(fontColor_);
   MemoryDc dc;
-  // The outline: the text drawn at the eight places one pixel around it, then the text itself.
+  const int size = iconPixels_;
+  const int reach = TrayOutlineWidth(size);
+  // The outline: the text drawn at every place up to `reach` pixels around it, then the text itself.
   const auto draw = [&](HBITMAP bitmap, HBRUSH background, COLORREF outline, COLORREF ink) {
     Selected selected(dc.get(), bitmap);
     Selected font(dc.get(), font_.get());
-    RECT box{0, 0, IconSize, IconSize};
+    RECT box{0, 0, size, size};
     ::FillRect(dc.get(), &box, background);
     ::SetBkMode(dc.get(), TRANSPARENT);
     for (int pass = 0; pass < 2; ++pass) {
       ::SetTextColor(dc.get(), pass == 0 ? outline : ink);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
           if ((dx == 0 && dy == 0) != (pass == 1)) continue;
-          RECT at{dx, dy, IconSize + dx, IconSize + dy};
+          RECT at{dx, dy, size + dx, size + dy};
           ::DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &at,
                       DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
         }
     }
   };
-  UniqueBitmap mask(::CreateBitmap(IconSize, IconSize, 1, 1, nullptr));
+  UniqueBitmap mask(::CreateBitmap(size, size, 1, 1, nullptr));
   draw(mask.get(), static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)), RGB(0, 0, 0), RGB(0, 0, 0));
   HDC screen = ::GetDC(nullptr);
-  UniqueBitmap picture(::CreateCompatibleBitmap(screen, IconSize, IconSize));
+  UniqueBitmap picture(::CreateCompatibleBitmap(screen, size, size));
   ::ReleaseDC(nullptr, screen);
   draw(picture.get(), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)), TrayOutlineColor(color), color);
   ICONINFO info{};

@@ -1,5 +1,6 @@
 #pragma once
-// The tray icon: a short outlined text drawn on a transparent 16 x 16 icon through Shell_NotifyIcon, with
+// The tray icon: a short outlined text drawn on a transparent small icon (16 x 16 at 96 dots per
+// inch, the system's small-icon size elsewhere) through Shell_NotifyIcon, with
 // its hint, balloons, click and menu, and the main window's hiding to the tray and coming back.
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "app/toolkit/ITextTrayIcon.h"
+#include "app/win32/Win32Dpi.h"
 #include "app/win32/Win32Gui.h"
 
 namespace zelvo::win32 {
@@ -17,10 +19,22 @@ constexpr COLORREF TrayOutlineColor(COLORREF text) {
   return grey >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
+// The density at which the design's 16-pixel picture fills an icon of `pixels`: its font and
+// outline grow with it.
+constexpr unsigned TrayIconDpi(int pixels) {
+  return static_cast<unsigned>(pixels) * kDesignDpi / ITextTrayIcon::IconSize;
+}
+// The outline's width around the text, one pixel at least.
+constexpr int TrayOutlineWidth(int pixels) {
+  const int width = Scaled(1, TrayIconDpi(pixels));
+  return width < 1 ? 1 : width;
+}
+
 class TWin32TrayIcon final : public ITextTrayIcon {
  public:
-  // `mainWindow` is the window shown and hidden; the text is drawn in `font`.
-  TWin32TrayIcon(HWND mainWindow, const TFontDesign& font);
+  // `mainWindow` is the window shown and hidden; the text is drawn in `font`, scaled to an icon of
+  // `iconPixels`.
+  TWin32TrayIcon(HWND mainWindow, const TFontDesign& font, int iconPixels = SmallIconPixels());
   ~TWin32TrayIcon() override;
   TWin32TrayIcon(const TWin32TrayIcon&) = delete;
   TWin32TrayIcon& operator=(const TWin32TrayIcon&) = delete;
@@ -50,6 +64,8 @@ class TWin32TrayIcon final : public ITextTrayIcon {
   // The main window was minimised: hidden to the tray while minimise-to-tray is on.
   void MainWindowMinimized();
 
+  // The icon's width and height.
+  int IconPixels() const { return iconPixels_; }
   // The picture for `text` in the font colour, drawn once and kept while the colour stays.
   HICON IconFor(const std::string& text);
 
@@ -59,6 +75,7 @@ class TWin32TrayIcon final : public ITextTrayIcon {
   void Update();
 
   HWND mainWindow_;
+  int iconPixels_;
   UniqueWindow window_;
   UniqueFont font_;
   std::string text_ = "?";

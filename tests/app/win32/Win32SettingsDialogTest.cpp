@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/design/MainWindowDesign.h"
+#include "app/win32/Win32Dpi.h"
 #include "app/win32/Win32MainWindow.h"
 #include "logic/FakeDesktop.h"
 #include "logic/FixedWorkArea.h"
@@ -157,10 +160,80 @@ TEST_F(SettingsDialogFixture, IsAToolWindowOfTheMainWindowWithNoSystemMenu) {
   const LONG style = ::GetWindowLongW(Dialog(), GWL_STYLE);
   EXPECT_NE(style & WS_CAPTION, 0);
   EXPECT_EQ(style & WS_SYSMENU, 0);
+  // In the pixels of the desktop's density: 225 x 469 at 96 dots per inch.
+  const unsigned dpi = WindowDpi(Dialog());
+  // A run on a desktop of another density names it, so a density the program missed fails here.
+  if (const char* expected = std::getenv("ZELVO_TEST_DPI")) {
+    EXPECT_EQ(dpi, std::strtoul(expected, nullptr, 10));
+  }
   RECT client;
   ::GetClientRect(Dialog(), &client);
-  EXPECT_EQ(client.right, 225);
-  EXPECT_EQ(client.bottom, 469);
+  EXPECT_EQ(client.right, Scaled(225, dpi));
+  EXPECT_EQ(client.bottom, Scaled(469, dpi));
+}
+
+// A move to a monitor of another density, as Windows reports it: the window takes the suggested
+// place, and its client area, its controls' places and their font follow the new density.
+TEST_F(SettingsDialogFixture, FollowsAMoveToAMonitorOfAnotherDensity) {
+  // Shown, so its controls are found.
+  ::ShowWindow(Dialog(), SW_SHOWNOACTIVATE);
+  const std::vector<HWND> fields = Windows(L"Edit", Dialog());
+  ASSERT_EQ(fields.size(), 1u) << "the dialog has no interval field";
+  const HWND field = fields.front();
+  const HWND buttons = ::GetWindow(field, GW_CHILD);
+  ASSERT_NE(buttons, nullptr) << "the interval field has no buttons";
+  const auto client = [](HWND window) {
+    RECT r;
+    ::GetClientRect(window, &r);
+    return TSize{r.right, r.bottom};
+  };
+  // Back to 96 last, so a density the desktop does not have is undone too.
+  for (const unsigned dpi : {120u, 144u, 192u, 288u, 96u}) {
+    SCOPED_TRACE(dpi);
+    for (const HWND window : {Dialog(), Main()}) {
+      RECT suggested;
+      ::GetWindowRect(window, &suggested);
+      ::OffsetRect(&suggested, 7 - suggested.left, 5 - suggested.top);
+      ::SendMessageW(window, kWmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+      RECT now;
+      ::GetWindowRect(window, &now);
+      EXPECT_EQ(now.left, 7);
+      EXPECT_EQ(now.top, 5);
+    }
+    EXPECT_EQ(client(Dialog()), Scaled(TSize{225, 469}, dpi));
+    EXPECT_EQ(client(Main()), Scaled(TSize{193, 89}, dpi));
+    // The frame drags the main window, the panel does not, both read at the new density: the
+    // pixels either side of the panel's top-left corner, and the window's last pixel.
+    const TRect panel = main_window::Part("Panel1").Place;
+    struct Hit {
+      int x, y;
+      LRESULT expected;
+    };
+    const int left = Scaled(panel.Left, dpi), top = Scaled(panel.Top, dpi);
+    for (const Hit& hit : {Hit{left - 1, top, HTCAPTION}, Hit{left, top, HTCLIENT},
+                           Hit{Scaled(193, dpi) - 1, Scaled(89, dpi) - 1, HTCAPTION}}) {
+      POINT at{hit.x, hit.y};
+      ::ClientToScreen(Main(), &at);
+      EXPECT_EQ(::SendMessageW(Main(), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), hit.expected)
+          << "client pixel " << hit.x << "," << hit.y;
+    }
+    const RECT place = PlaceInDialog(field);
+    EXPECT_EQ(place.left, Scaled(80, dpi));
+    EXPECT_EQ(place.top, Scaled(8, dpi));
+    EXPECT_EQ(place.right, Scaled(80 + 73, dpi));
+    EXPECT_EQ(place.bottom, Scaled(8 + 22, dpi));
+    // The buttons at the field's right edge, their width scaled too.
+    RECT inside;
+    ::GetClientRect(field, &inside);
+    RECT buttonsPlace;
+    ::GetWindowRect(buttons, &buttonsPlace);
+    ::MapWindowPoints(nullptr, field, reinterpret_cast<POINT*>(&buttonsPlace), 2);
+    EXPECT_EQ(buttonsPlace.right, inside.right);
+    EXPECT_EQ(buttonsPlace.right - buttonsPlace.left, Scaled(16, dpi));
+    LOGFONTW font{};
+    ASSERT_TRUE(::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(field, WM_GETFONT, 0, 0)), sizeof font, &font));
+    EXPECT_EQ(font.lfHeight, -Scaled(11, dpi));
+  }
 }
 
 TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox) {
@@ -175,10 +248,11 @@ TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox
         field = ::GetFocus();
         EXPECT_EQ(ClassOf(field), L"Edit");
         const RECT place = PlaceInDialog(field);
-        EXPECT_EQ(place.left, 80);
-        EXPECT_EQ(place.top, 8);
-        EXPECT_EQ(place.right - place.left, 73);
-        EXPECT_EQ(place.bottom - place.top, 22);
+        const unsigned dpi = WindowDpi(Dialog());
+        EXPECT_EQ(place.left, Scaled(80, dpi));
+        EXPECT_EQ(place.top, Scaled(8, dpi));
+        EXPECT_EQ(place.right, Scaled(80 + 73, dpi));
+        EXPECT_EQ(place.bottom, Scaled(8 + 22, dpi));
         const std::wstring before = TextOf(field);
         ::SendMessageW(field, WM_CHAR, L'x', 0);
         EXPECT_EQ(TextOf(field), before) << "a letter was taken";
@@ -193,7 +267,7 @@ TEST_F(SettingsDialogFixture, OpensOnTheFieldAndStaysModalThroughAFailedSavesBox
         const HWND box = boxes.front();
         EXPECT_EQ(::GetWindow(box, GW_OWNER), Dialog());
         EXPECT_EQ(TextOf(box), L"Zelvo");
-        EXPECT_NE(BoxMessage(box).find(L"File access denied."), std::wstring::npos) << BoxMessage(box);
+        EXPECT_NE(BoxMessage(box).find(L"File access denied: "), std::wstring::npos) << BoxMessage(box);
         EXPECT_FALSE(::IsWindowEnabled(Dialog()));
         EXPECT_FALSE(::IsWindowEnabled(Main()));
         ::PostMessageW(box, WM_COMMAND, IDOK, 0);

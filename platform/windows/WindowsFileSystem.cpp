@@ -41,6 +41,12 @@ class TWindowsInputFile final : public TInterfacedObject<IInputFile> {
  public:
   TWindowsInputFile(HANDLE file, std::string path) : file_(file), path_(std::move(path)) {}
 
+  std::optional<uint64_t> Size() override {
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file_.get(), &size)) return std::nullopt;
+    return static_cast<uint64_t>(size.QuadPart);
+  }
+
   size_t Read(std::span<char> buffer) override {
     DWORD got = 0;
     const DWORD room = static_cast<DWORD>(std::min<size_t>(buffer.size(), 1u << 30));

@@ -142,6 +142,8 @@ Arguments Parse(int argc, char** argv) {
                          (optopt && !longForm ? std::string("-") + static_cast<char>(optopt) : Written(at)) + "'"};
       case ':': {
         const OptionRow* row = OptionWithId(optopt);
+        // MinGW's getopt_long answers ':' for a value given to an option that takes none.
+        if (row && !row->value && longForm) throw UsageError{std::string("--") + row->name + " takes no value"};
         throw UsageError{(row ? std::string("--") + row->name : Written(at)) + " needs a value"};
       }
       case kDump:

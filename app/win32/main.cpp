@@ -17,16 +17,33 @@
 
 namespace {
 
-// A later start for the same data folder: the first monitor's window, or its settings dialog
-// while that is open, comes to the front; a window hidden in the tray shows again. The first one
-// may still be starting, so its window is waited for a little.
+// A later start for the same data folder asks the first monitor to come to the front: its
+// window, or its settings dialog while that is open; a window hidden in the tray shows again. The
+// first one does it itself, as Windows lets a window in the background take the foreground only
+// from its own process once the caller has allowed it. The first one may still be starting, so
+// its window is waited for a little.
+UINT BringForwardMessage() {
+  static const UINT message = ::RegisterWindowMessageW(L"Zelvo.BringForward");
+  return message;
+}
+
 void BringFirstForward(const zelvo::platform::TSingleInstance& instance) {
   HWND window = nullptr;
   for (int i = 0; i < 50 && (window = instance.FirstWindow()) == nullptr; ++i) ::Sleep(100);
   if (window == nullptr || !::IsWindow(window)) return;
+  DWORD first = 0;
+  ::GetWindowThreadProcessId(window, &first);
+  ::AllowSetForegroundWindow(first);
+  ::PostMessageW(window, BringForwardMessage(), 0, 0);
+}
+
+void ComeForward(HWND window) {
   if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
   if (!::IsWindowVisible(window)) ::ShowWindow(window, SW_SHOW);
-  ::SetForegroundWindow(::GetLastActivePopup(window));
+  // The open settings dialog, not a hidden one that was once active: a hidden window cannot take
+  // the foreground.
+  HWND popup = ::GetLastActivePopup(window);
+  ::SetForegroundWindow(popup != nullptr && ::IsWindowVisible(popup) ? popup : window);
 }
 
 }  // namespace
@@ -66,6 +83,10 @@ int main() {
 
   MSG msg;
   while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (msg.message == BringForwardMessage() && msg.hwnd == mainWindow.Handle()) {
+      ComeForward(msg.hwnd);
+      continue;
+    }
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }

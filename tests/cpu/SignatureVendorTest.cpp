@@ -8,6 +8,7 @@
 #include "cpu/ProcessorVendor.h"
 #include "platform/simulated/CpuidDump.h"
 #include "support/Machines.h"
+#include "support/ReferenceDumps.h"
 
 using namespace kelcpu;
 using namespace zelvo::testing;
@@ -413,9 +414,7 @@ TEST(DisplayFamilyAndModel, AsTheManualsNumberThemOnRealProcessors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dump);
-    const std::string path = std::string(ZELVO_DUMPS_DIR) + "/" + c.dump;
-    ASSERT_TRUE(std::ifstream(path).good()) << "missing test data: " << path;
-    MachineScope machine(zelvo::platform::ReadCpuidDump(path));
+    MachineScope machine(zelvo::testing::ReferenceDump(c.dump));
     Ref<IProcessorSignature> s = KelCpuInstance().Processor(0)->Signature();
     EXPECT_EQ(s->DisplayFamily()->Value(), c.displayFamily);
     EXPECT_EQ(s->DisplayModel()->Value(), c.displayModel);

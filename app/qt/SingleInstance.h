@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace zelvo {
 
@@ -27,17 +28,23 @@ class TSingleInstance final : public QObject {
 
   // The local socket's name for a folder: the same for every spelling of its path.
   static QString ServerName(const std::filesystem::path& folder);
+  // Where that socket lives: the temporary folder, as the user's own 0600 socket.
+  static std::string ServerPath(const std::filesystem::path& folder);
 
  signals:
   // A second start asked this monitor to come forward.
   void RaiseAsked();
 
  private:
-  void Listen(const QString& name);
+  void Listen(const std::string& path);
+  void AnswerCallers();
 
   int lockFd_ = -1;
   bool otherRuns_ = false;
-  QLocalServer* server_ = nullptr;
+  // The listening socket, its path (removed again at the end) and its watch in the event loop.
+  int serverFd_ = -1;
+  std::string serverPath_;
+  QSocketNotifier* calls_ = nullptr;
 };
 
 }  // namespace zelvo

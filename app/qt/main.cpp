@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
       !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+  // A window this small sends its few kilobytes a repaint faster through the X connection than
+  // through shared memory, whose every flush waits for the server to answer before the next paint.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   if (zelvo::PositionHidden())
     std::fprintf(stderr,

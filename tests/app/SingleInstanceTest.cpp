@@ -2,8 +2,10 @@
 // finds the first and asks it forward; one on another folder runs beside it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +52,36 @@ TEST(SingleInstance, ASecondStartOnTheSameFolderAsksTheFirstForward) {
   // The lock goes with its holder: a start after the first has ended runs.
   TSingleInstance later(folder);
   EXPECT_FALSE(later.OtherRuns());
+}
+
+// A monitor that crashed leaves its socket file; the next one listens all the same, and only its
+// own user may call it.
+TEST(SingleInstance, ASocketLeftBehindIsReplacedByTheUsersOwn) {
+  zelvo::testing::TempFolder data;
+  const std::filesystem::path folder = data.Path();
+  const std::string path = TSingleInstance::ServerPath(folder);
+  {
+    std::FILE* left = std::fopen(path.c_str(), "w");
+    ASSERT_NE(left, nullptr) << path;
+    std::fclose(left);
+  }
+  int asked = 0;
+  {
+    TSingleInstance first(folder);
+    ASSERT_FALSE(first.OtherRuns());
+    QObject::connect(&first, &TSingleInstance::RaiseAsked, [&asked] { ++asked; });
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    TSingleInstance second(folder);
+    EXPECT_TRUE(second.OtherRuns());
+    QElapsedTimer waited;
+    waited.start();
+    while (asked == 0 && waited.elapsed() < 5000) Flush();
+  }
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << "the socket outlived its monitor";
 }
 
 TEST(SingleInstance, AFolderWithoutRoomForTheLockRunsUnguarded) {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <climits>
 
 #include "QtTestApp.h"
@@ -86,6 +87,46 @@ TEST(Gauge, ChangedAreaHoldsEveryPixelThatDiffers) {
             }
         EXPECT_GT(differing, 0);  // the two values must look different, or nothing was checked
       }
+}
+
+// The text is drawn only over the parts it can reach; at every value the gauge must look as it
+// does when the text is drawn over both parts, each clipped to its own.
+TEST(Gauge, TextLeftOutOfAPartItCannotReachChangesNoPixel) {
+  for (TGaugeBorder border : {TGaugeBorder::Single, TGaugeBorder::None}) {
+    TGauge g;
+    g.resize(135, 13);
+    g.SetBorderStyle(border);
+    g.SetBackColor(0xFFFFFF);
+    g.SetForeColor(0x800000);
+    for (int value = g.MinValue; value <= g.MaxValue; ++value) {
+      SCOPED_TRACE(testing::Message() << "value " << value << " border " << static_cast<int>(border));
+      g.SetProgress(value);
+      const QImage shown = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QImage whole(shown.size(), QImage::Format_RGB32);
+      {
+        QPainter p(&whole);
+        const QRect inner = border == TGaugeBorder::Single ? whole.rect().adjusted(1, 1, -1, -1) : whole.rect();
+        if (border == TGaugeBorder::Single) {
+          p.setPen(Qt::black);
+          p.drawRect(whole.rect().adjusted(0, 0, -1, -1));
+        }
+        const int edge = inner.left() + inner.width() * value / 100;
+        const QRect done(inner.left(), inner.top(), edge - inner.left(), inner.height());
+        const QRect rest(edge, inner.top(), inner.right() + 1 - edge, inner.height());
+        const QColor back = Qt::white, fore = QColor(0, 0, 0x80);
+        p.fillRect(rest, back);
+        p.fillRect(done, fore);
+        p.setFont(g.font());
+        p.setClipRect(rest);
+        p.setPen(fore);
+        p.drawText(inner, Qt::AlignCenter, g.PercentText());
+        p.setClipRect(done);
+        p.setPen(back);
+        p.drawText(inner, Qt::AlignCenter, g.PercentText());
+      }
+      ASSERT_EQ(shown, whole);
+    }
+  }
 }
 
 TEST(Gauge, FillsTheBarInProgressColourAndDrawsTheBorder) {

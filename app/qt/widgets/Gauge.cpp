@@ -103,15 +103,21 @@ void TGauge::paintEvent(QPaintEvent*) {
   p.fillRect(rest, back);
   p.fillRect(done, fore);
   if (!showText_) return;
-  // The text takes the opposite colour over each part, so it reads on both.
+  // The text takes the opposite colour over each part, so it reads on both. A part the text
+  // cannot reach is not drawn on: each drawing lays the text out anew.
   const QString text = PercentText();
+  const QRect room = TextRoom();
   p.setFont(font());
-  p.setClipRect(rest);
-  p.setPen(fore);
-  p.drawText(inner, Qt::AlignCenter, text);
-  p.setClipRect(done);
-  p.setPen(back);
-  p.drawText(inner, Qt::AlignCenter, text);
+  if (rest.intersects(room)) {
+    p.setClipRect(rest);
+    p.setPen(fore);
+    p.drawText(inner, Qt::AlignCenter, text);
+  }
+  if (done.intersects(room)) {
+    p.setClipRect(done);
+    p.setPen(back);
+    p.drawText(inner, Qt::AlignCenter, text);
+  }
 }
 
 }  // namespace zelvo

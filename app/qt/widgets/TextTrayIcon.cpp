@@ -92,6 +92,7 @@ TTextTrayIcon::TTextTrayIcon(QWidget* mainWindow, QObject* parent) : QObject(par
     if (r == QSystemTrayIcon::Trigger) emit Click();
   });
   if (mainWindow_) mainWindow_->installEventFilter(this);
+  fontKey_ = font_.key();
   Redraw();
 }
 
@@ -102,6 +103,8 @@ void TTextTrayIcon::SetText(const QString& text) {
 
 void TTextTrayIcon::SetFont(const QFont& font) {
   font_ = font;
+  // Built once a font: building it at every tick cost more than the rest of the tray's tick.
+  fontKey_ = font_.key();
   Redraw();
 }
 
@@ -117,11 +120,10 @@ void TTextTrayIcon::SetPopupMenu(QMenu* menu) {
 
 void TTextTrayIcon::Redraw() {
   const QColor color = ColorFromValue(fontColor_);
-  const QString fontKey = font_.key();
-  if (!drawnAny_ || color.rgba() != drawnColor_ || fontKey != fontKey_) {
+  if (!drawnAny_ || color.rgba() != drawnColor_ || fontKey_ != drawnFontKey_) {
     drawn_.clear();
     drawnColor_ = color.rgba();
-    fontKey_ = fontKey;
+    drawnFontKey_ = fontKey_;
   } else if (text_ == shownText_) {
     return;  // the same picture is showing
   }

@@ -104,12 +104,13 @@ class TTextTrayIcon : public QObject {
   QPointer<QMenu> menu_;
   QString text_;
   QFont font_;
+  QString fontKey_;  // font_'s
   TColor fontColor_ = clWhite;
   bool minimizeToTray_ = false;
   std::function<bool()> trayAvailable_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
   QImage image_;
   // What the pictures in the cache were drawn with; a system colour is compared as shown.
-  QString fontKey_;
+  QString drawnFontKey_;
   QRgb drawnColor_ = 0;
   bool drawnAny_ = false;
   QString shownText_;

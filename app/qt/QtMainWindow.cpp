@@ -33,6 +33,9 @@ TQtMainWindow::TQtMainWindow() : frame_(std::make_unique<TQtMainFrame>()) {
   const auto place = [](QWidget* w, const TPartDesign& part) {
     w->setObjectName(FromLatin1(part.Name));
     w->setGeometry(ToQRect(part.Place));
+    // Fixed: a text set on a part whose size may change asks its parent to lay out again, an
+    // event at every tick for a window that has no layout.
+    w->setFixedSize(w->size());
   };
   auto* panel1 = new QFrame(&frame);
   place(panel1, design::Part("Panel1"));

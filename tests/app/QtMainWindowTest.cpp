@@ -113,6 +113,33 @@ TEST_F(QtMainWindow, ActivationAndTicksReachTheLogic) {
   EXPECT_EQ(Main<TTextTrayIcon>("TextTrayIcon1")->Text(), QStringLiteral("50"));
 }
 
+// A tick that changes every figure repaints the parts, and posts nothing more: no part asks the
+// panel, which has no layout, to lay out again.
+TEST_F(QtMainWindow, TicksAskNoLayout) {
+  form->show();
+  Activate();
+  struct LayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::LayoutRequest) ++count;
+      return false;
+    }
+  } requests;
+  QFrame* panel = Main<QFrame>("Panel1");
+  panel->installEventFilter(&requests);
+  form->installEventFilter(&requests);
+  TTimer* timer = Main<TTimer>("Timer1");
+  for (int load : {12, 34, 56, 78}) {
+    readings->loads = {load, load};
+    desktop.SetMemory(2097152, 1048576 + 1024 * load);
+    emit timer->Timer();
+    Flush();
+  }
+  EXPECT_EQ(Main<TStaticText>("StaticText2")->Caption(),
+            QStringLiteral("Installed Memory: 2097152kb\rAvailable: 1128448kb (53%)"));
+  EXPECT_EQ(requests.count, 0);
+}
+
 // Presses the left button on a widget and drags by (30, 20).
 void PressAndDrag(QWidget& form, QWidget& target, QPoint local) {
   const QPointF global = target.mapToGlobal(QPointF(local));

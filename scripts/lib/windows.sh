@@ -12,7 +12,24 @@ ZELVO_WINESERVER=/usr/lib/wine/wineserver64
 # and no menu entries of the installed programs on this machine's own desktop.
 wine_environment() {
   export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-  [ -d "$WINEPREFIX" ] || "$ZELVO_WINE64" wineboot --init >/dev/null 2>&1
+  [ -d "$WINEPREFIX" ] && return 0
+  # wineboot has failed once in a while without a word: a half-made prefix is made again once,
+  # and a second failure shows what Wine said.
+  local log try
+  log=$(mktemp)
+  for try in 1 2; do
+    if "$ZELVO_WINE64" wineboot --init >"$log" 2>&1; then
+      rm -f "$log"
+      return 0
+    fi
+    "$ZELVO_WINESERVER" -k 2>/dev/null || true
+    "$ZELVO_WINESERVER" -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  done
+  echo "windows: wineboot could not make the Wine prefix $WINEPREFIX:" >&2
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
 }
 
 # wine_on_display PREFIX: Wine's programs on the virtual desktop in $DISPLAY. A wineserver of the

@@ -109,10 +109,6 @@ TEST(ModernProcessors, AnUnknownVendorGetsNoInventedCaches) {
                 {"level 3", Level3, 0, 0, "None", 0}});
 }
 
-}  // namespace
-
-namespace {
-
 // An Intel hybrid processor: leaf 0x1F with a module level the old leaf 0xB does not show, and
 // leaf 0x1A naming the core type.
 CpuidTable Hybrid(uint32_t coreTypeEax, bool hybridBit) {

@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -24,22 +25,22 @@ constexpr int kConnectTries = 30;
 constexpr int kConnectWaitMs = 100;
 constexpr int kBacklog = 8;
 
-// The socket's address, or false when the path does not fit one.
-bool AddressOf(const std::string& path, sockaddr_un& address) {
+// The socket's address in the abstract namespace: a leading zero byte and the name, no file.
+socklen_t AddressOf(const std::string& name, sockaddr_un& address) {
   address = {};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  return true;
+  const size_t length = std::min(name.size(), sizeof address.sun_path - 1);
+  std::memcpy(address.sun_path + 1, name.data(), length);
+  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
 }
 
 // Connecting is the whole request; nothing is sent.
-bool CallServer(const std::string& path) {
+bool CallServer(const std::string& name) {
   sockaddr_un address;
-  if (!AddressOf(path, address)) return false;
+  const socklen_t size = AddressOf(name, address);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
-  const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0;
   ::close(fd);
   return answered;
 }
@@ -55,10 +56,6 @@ QString TSingleInstance::ServerName(const std::filesystem::path& folder) {
   return QStringLiteral("zelvo-") + QString::fromLatin1(hash.toHex().left(32));
 }
 
-std::string TSingleInstance::ServerPath(const std::filesystem::path& folder) {
-  return (QDir::tempPath() + QLatin1Char('/') + ServerName(folder)).toStdString();
-}
-
 TSingleInstance::TSingleInstance(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   const std::string lockPath = (folder / kLockFileName).string();
@@ -72,9 +69,9 @@ TSingleInstance::TSingleInstance(const std::filesystem::path& folder) {
     lockFd_ = -1;
     return;
   }
-  const std::string path = ServerPath(folder);
+  const std::string name = ServerName(folder).toStdString();
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
-    Listen(path);
+    Listen(name);
     return;
   }
   const int error = errno;
@@ -83,7 +80,7 @@ TSingleInstance::TSingleInstance(const std::filesystem::path& folder) {
   if (error != EWOULDBLOCK) return;
   otherRuns_ = true;
   for (int i = 0; i < kConnectTries; ++i) {
-    if (CallServer(path)) return;
+    if (CallServer(name)) return;
     ::usleep(kConnectWaitMs * 1000);
   }
   std::fprintf(stderr, "zelvo: another Zelvo runs on %s but did not answer\n", folder.string().c_str());
@@ -91,49 +88,34 @@ TSingleInstance::TSingleInstance(const std::filesystem::path& folder) {
 
 TSingleInstance::~TSingleInstance() {
   delete calls_;
-  if (serverFd_ >= 0) {
-    ::close(serverFd_);
-    ::unlink(serverPath_.c_str());
-  }
+  if (serverFd_ >= 0) ::close(serverFd_);
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-void TSingleInstance::Listen(const std::string& path) {
-  const auto fail = [&path](const char* what) {
-    std::fprintf(stderr, "zelvo: a second start cannot reach this one: %s %s: %s\n", what, path.c_str(),
-                 std::strerror(errno));
-  };
+void TSingleInstance::Listen(const std::string& name) {
   sockaddr_un address;
-  if (!AddressOf(path, address)) {
-    errno = ENAMETOOLONG;
-    return fail("socket");
-  }
+  const socklen_t size = AddressOf(name, address);
   serverFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (serverFd_ < 0) return fail("socket");
-  // A socket left by a monitor that crashed: the lock says nobody listens on it any more.
-  ::unlink(path.c_str());
-  // Only this user may call: the socket is made 0600 rather than changed after, when another
-  // could already have connected.
-  const mode_t mask = ::umask(0177);
-  const int bound = ::bind(serverFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  ::umask(mask);
-  if (bound != 0 || ::listen(serverFd_, kBacklog) != 0) {
-    fail(bound != 0 ? "bind" : "listen");
-    if (bound == 0) ::unlink(path.c_str());
-    ::close(serverFd_);
-    serverFd_ = -1;
+  if (serverFd_ >= 0 && ::bind(serverFd_, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+      ::listen(serverFd_, kBacklog) == 0) {
+    calls_ = new QSocketNotifier(serverFd_, QSocketNotifier::Read);
+    connect(calls_, &QSocketNotifier::activated, this, &TSingleInstance::AnswerCallers);
     return;
   }
-  serverPath_ = path;
-  calls_ = new QSocketNotifier(serverFd_, QSocketNotifier::Read);
-  connect(calls_, &QSocketNotifier::activated, this, &TSingleInstance::AnswerCallers);
+  std::fprintf(stderr, "zelvo: a second start cannot reach this one: socket %s: %s\n", name.c_str(),
+               std::strerror(errno));
+  if (serverFd_ >= 0) ::close(serverFd_);
+  serverFd_ = -1;
 }
 
 void TSingleInstance::AnswerCallers() {
   bool called = false;
   for (int fd; (fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    // Any local user can reach an abstract socket: only this user's calls are obeyed.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid()) called = true;
     ::close(fd);
-    called = true;
   }
   if (called) emit RaiseAsked();
 }

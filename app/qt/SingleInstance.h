@@ -1,7 +1,8 @@
 #pragma once
 // One monitor per data folder: two would write the same "position.ini" and "settings.ini" over
 // each other. The first holds a lock file in the folder and listens on a local socket named from
-// the folder; a second start finds the lock taken, asks the first to come forward and ends.
+// the folder (an abstract one, so a monitor that is killed leaves no file behind); a second start
+// finds the lock taken, asks the first to come forward and ends.
 
 #include <QObject>
 #include <QString>
@@ -28,22 +29,19 @@ class TSingleInstance final : public QObject {
 
   // The local socket's name for a folder: the same for every spelling of its path.
   static QString ServerName(const std::filesystem::path& folder);
-  // Where that socket lives: the temporary folder, as the user's own 0600 socket.
-  static std::string ServerPath(const std::filesystem::path& folder);
 
  signals:
   // A second start asked this monitor to come forward.
   void RaiseAsked();
 
  private:
-  void Listen(const std::string& path);
+  void Listen(const std::string& name);
   void AnswerCallers();
 
   int lockFd_ = -1;
   bool otherRuns_ = false;
-  // The listening socket, its path (removed again at the end) and its watch in the event loop.
+  // The listening socket and its watch in the event loop.
   int serverFd_ = -1;
-  std::string serverPath_;
   QSocketNotifier* calls_ = nullptr;
 };
 

@@ -2,11 +2,17 @@
 // finds the first and asks it forward; one on another folder runs beside it.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
-#include <cstdio>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "QtTestApp.h"
@@ -54,34 +60,64 @@ TEST(SingleInstance, ASecondStartOnTheSameFolderAsksTheFirstForward) {
   EXPECT_FALSE(later.OtherRuns());
 }
 
-// A monitor that crashed leaves its socket file; the next one listens all the same, and only its
-// own user may call it.
-TEST(SingleInstance, ASocketLeftBehindIsReplacedByTheUsersOwn) {
+// The socket is an abstract one: nothing on disk for a killed monitor to leave behind, and it is
+// gone with its monitor.
+TEST(SingleInstance, TheSocketLeavesNoFileAndGoesWithItsMonitor) {
   zelvo::testing::TempFolder data;
-  const std::filesystem::path folder = data.Path();
-  const std::string path = TSingleInstance::ServerPath(folder);
+  const std::string name = TSingleInstance::ServerName(data.Path()).toStdString();
+  // /proc/net/unix lists an abstract socket's name behind an @.
+  const auto listed = [&name] {
+    std::ifstream sockets("/proc/net/unix");
+    EXPECT_TRUE(sockets.is_open()) << "/proc/net/unix";
+    for (std::string line; std::getline(sockets, line);)
+      if (line.ends_with(" @" + name)) return true;
+    return false;
+  };
   {
-    std::FILE* left = std::fopen(path.c_str(), "w");
-    ASSERT_NE(left, nullptr) << path;
-    std::fclose(left);
-  }
-  int asked = 0;
-  {
-    TSingleInstance first(folder);
+    TSingleInstance first(data.Path());
     ASSERT_FALSE(first.OtherRuns());
-    QObject::connect(&first, &TSingleInstance::RaiseAsked, [&asked] { ++asked; });
-    struct stat st {};
-    ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    EXPECT_TRUE(S_ISSOCK(st.st_mode));
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    TSingleInstance second(folder);
-    EXPECT_TRUE(second.OtherRuns());
-    QElapsedTimer waited;
-    waited.start();
-    while (asked == 0 && waited.elapsed() < 5000) Flush();
+    EXPECT_TRUE(listed());
+    EXPECT_FALSE(std::filesystem::exists(QDir::tempPath().toStdString() + "/" + name));
   }
+  EXPECT_FALSE(listed());
+}
+
+// Any local user can reach an abstract socket; only the monitor's own user may call it forward.
+TEST(SingleInstance, AnotherUsersCallIsIgnored) {
+  if (::geteuid() != 0) GTEST_SKIP() << "calling as another user needs root to change user";
+  zelvo::testing::TempFolder data;
+  TSingleInstance first(data.Path());
+  ASSERT_FALSE(first.OtherRuns());
+  int asked = 0;
+  QObject::connect(&first, &TSingleInstance::RaiseAsked, [&asked] { ++asked; });
+  const std::string name = TSingleInstance::ServerName(data.Path()).toStdString();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Only system calls between fork and _exit: the test process has threads.
+    int status = 1;
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0) status = 0;
+    }
+    ::_exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not connect";
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) Flush();
+  EXPECT_EQ(asked, 0);
+  TSingleInstance second(data.Path());  // this user's call is obeyed
+  EXPECT_TRUE(second.OtherRuns());
+  waited.restart();
+  while (asked == 0 && waited.elapsed() < 5000) Flush();
   EXPECT_EQ(asked, 1);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << "the socket outlived its monitor";
 }
 
 TEST(SingleInstance, AFolderWithoutRoomForTheLockRunsUnguarded) {
